@@ -27,6 +27,7 @@ struct ActionManager::State {
     std::vector<Slot> slots;
     std::unordered_map<Node*, Target> targets;
     int updating = 0;
+    std::size_t removedCount = 0;  // slots marked but not yet dropped
 
     bool isPaused(Node* target) const {
         auto it = targets.find(target);
@@ -36,6 +37,7 @@ struct ActionManager::State {
     void markRemoved(Slot& slot) {
         if (slot.removed) return;
         slot.removed = true;
+        ++removedCount;
         auto it = targets.find(slot.target.get());
         if (it != targets.end() && --it->second.actions == 0) targets.erase(it);
         slot.action->stop();
@@ -44,8 +46,10 @@ struct ActionManager::State {
     // Drops removed slots. Releasing them may destroy a node whose destructor calls back in, so
     // the list is put in order first and the dead slots go last.
     void compact() {
-        if (updating > 0) return;
+        if (updating > 0 || removedCount == 0) return;
+        removedCount = 0;
         std::vector<Slot> kept, dead;
+        kept.reserve(slots.size());
         for (Slot& slot : slots) (slot.removed ? dead : kept).push_back(std::move(slot));
         slots.swap(kept);
     }
