@@ -26,6 +26,15 @@ public:
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
     virtual float duration() const = 0;
+    // Advances like step and answers the part of dt left over once the action is done, so that
+    // what follows it in a sequence or a repeat loses no time.
+    virtual double advance(double dt) {
+        step(static_cast<float>(dt));
+        return 0;
+    }
+    // Sets the state at progress t of the whole length (0 to 1; an easing may overshoot). Easings
+    // drive the action they wrap through this instead of advance.
+    virtual void update(float t) {}
 
     Node* target() const { return m_target; }
     int tag() const { return m_tag; }

@@ -26,11 +26,13 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
     Action* getActionByTag(int tag, Node* target) const;
     std::size_t runningActionCount(Node* target) const;
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
 
     void update(float dt);
 

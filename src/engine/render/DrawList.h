@@ -5,10 +5,10 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
-class Texture;
 class RenderTexture;
 
 // One corner of a triangle, in design units of the world; colours are premultiplied.
@@ -66,7 +66,8 @@ public:
     const std::vector<std::uint32_t>& indices() const { return m_indices; }
     const std::vector<Batch>& batches() const { return m_batches; }
     const std::vector<Command>& commands() const { return m_commands; }
-    const std::vector<Ref<RenderTexture>>& targets() const { return m_targets; }
+    // The node that draws into a target keeps it alive for the frame that names it.
+    const std::vector<RenderTexture*>& targets() const { return m_targets; }
     // The number of draw calls the list will cost.
     std::size_t drawCallCount() const { return m_batches.size(); }
 
@@ -75,7 +76,9 @@ private:
     std::vector<std::uint32_t> m_indices;
     std::vector<Batch> m_batches;
     std::vector<Command> m_commands;
-    std::vector<Ref<RenderTexture>> m_targets;
+    std::vector<RenderTexture*> m_targets;
+
+    void appendBatch(Texture* texture, Blend blend, std::uint32_t indexCount);
 };
 
 }  // namespace eng

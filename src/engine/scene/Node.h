@@ -143,7 +143,7 @@ public:
 
 protected:
     // Called when a property that the drawn quads depend on changes.
-    void markTransformDirty() { m_transformDirty = true; }
+    void markTransformDirty() { m_transformDirty = m_worldDirty = true; }
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
     virtual void updateDisplayedColor(Color3 parentColor);
     void sortChildrenIfNeeded();
@@ -170,6 +170,7 @@ private:
     bool m_running = false;
     mutable bool m_transformDirty = true;
     mutable Affine m_transform;
+    bool m_worldDirty = true;  // since the last visit: handed on as visit's parentDirty
 
     std::uint8_t m_opacity = 255, m_displayedOpacity = 255;
     Color3 m_color, m_displayedColor;
