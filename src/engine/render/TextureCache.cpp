@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/system/Files.h"
+
 namespace eng {
 
 TextureCache& TextureCache::shared() {
@@ -9,16 +12,14 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
-void TextureCache::setRoot(std::string root) { m_root = std::move(root); }
-
-std::string TextureCache::fullPath(const std::string& path) const {
-    if (m_root.empty() || path.starts_with('/')) return path;
-    return m_root.ends_with('/') ? m_root + path : m_root + '/' + path;
-}
-
 Texture* TextureCache::add(const std::string& path) {
     if (Texture* cached = get(path)) return cached;
-    Image image = Image::loadPng(fullPath(path));
+    std::optional<std::vector<std::uint8_t>> data = Files::readAll(path);
+    if (!data) {
+        log("TextureCache: can't read %s", Files::assetPath(path).c_str());
+        return nullptr;
+    }
+    Image image = Image::decodePng(data->data(), data->size(), path);
     if (image.empty()) return nullptr;
     Texture* texture = Texture::createWithImage(std::move(image), path);
     if (texture) m_textures.emplace(path, texture);

@@ -9,16 +9,11 @@
 
 namespace eng {
 
-// Textures loaded from the assets folder, one per path. Dropping one from the cache doesn't kill
-// a texture that a sprite still holds.
+// Textures loaded from the assets folder (paths relative to its root), one per path. Dropping
+// one from the cache doesn't kill a texture that a sprite still holds.
 class TextureCache {
 public:
     static TextureCache& shared();
-
-    // Where relative paths are looked up: the assets folder.
-    void setRoot(std::string root);
-    const std::string& root() const { return m_root; }
-    std::string fullPath(const std::string& path) const;
 
     // The cached texture for path, loaded on first use; null and a log line when the file is
     // missing or not a PNG (a failed load is tried again next time).
@@ -30,7 +25,6 @@ public:
     std::size_t size() const { return m_textures.size(); }
 
 private:
-    std::string m_root;
     std::unordered_map<std::string, Ref<Texture>> m_textures;
 };
 
