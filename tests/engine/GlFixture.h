@@ -1,9 +1,12 @@
 #pragma once
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -35,6 +38,7 @@ public:
         m_window =
             SDL_CreateWindow("tests", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (m_window) m_context = SDL_GL_CreateContext(m_window);
+        keepGlDriverLoaded();
     }
     ~GlContext() {
         if (m_context) SDL_GL_DeleteContext(m_context);
@@ -49,9 +53,42 @@ public:
     }
 
 private:
+    // Mesa keeps a few allocations when its driver is unloaded, and LeakSanitizer can only
+    // match them to the suppressed driver while the driver's code is still mapped.
+    static void keepGlDriverLoaded() {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void*) {
+                for (const char* part : {"mesa", "/dri/", "libLLVM", "libglapi"}) {
+                    if (std::strstr(info->dlpi_name, part)) {
+                        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    }
+                }
+                return 0;
+            },
+            nullptr);
+    }
+
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
 };
+
+// A quad of one colour, textured across its whole picture when a texture is given.
+inline void quad(eng::DrawList& list, eng::Rect r, eng::Color4 color,
+                 eng::Texture* texture = nullptr, eng::Blend blend = eng::Blend::Normal) {
+    const eng::Vertex corners[4] = {{r.minX(), r.minY(), 0, 1, color},
+                                    {r.maxX(), r.minY(), 1, 1, color},
+                                    {r.minX(), r.maxY(), 0, 0, color},
+                                    {r.maxX(), r.maxY(), 1, 0, color}};
+    list.addQuad(texture, blend, corners);
+}
+
+// A texture of one colour (premultiplied).
+inline eng::Texture* plain(eng::Color4 c, int width = 2, int height = 2) {
+    eng::Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i)
+        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
+    return eng::Texture::createWithImage(std::move(image));
+}
 
 // A 64 x 64 frame drawn one design unit to one pixel, read back pixel by pixel.
 class GlTest : public ::testing::Test {
@@ -75,22 +112,6 @@ protected:
     eng::Color4 at(int x, int y) {
         eng::Image pixel = renderer->readPixels(x, y, 1, 1);
         return {pixel.pixels[0], pixel.pixels[1], pixel.pixels[2], pixel.pixels[3]};
-    }
-
-    static void quad(eng::DrawList& list, eng::Rect r, eng::Color4 color,
-                     eng::Texture* texture = nullptr, eng::Blend blend = eng::Blend::Normal) {
-        const eng::Vertex corners[4] = {{r.minX(), r.minY(), 0, 1, color},
-                                        {r.maxX(), r.minY(), 1, 1, color},
-                                        {r.minX(), r.maxY(), 0, 0, color},
-                                        {r.maxX(), r.maxY(), 1, 0, color}};
-        list.addQuad(texture, blend, corners);
-    }
-    // A texture of one colour (premultiplied).
-    static eng::Texture* plain(eng::Color4 c, int width = 2, int height = 2) {
-        eng::Image image{width, height, {}};
-        for (int i = 0; i < width * height; ++i)
-            image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
-        return eng::Texture::createWithImage(std::move(image));
     }
 
     GlContext m_context{kSize, kSize};

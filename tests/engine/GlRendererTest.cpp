@@ -9,6 +9,8 @@ using eng::Color4;
 using eng::DrawList;
 using eng::Rect;
 using testutil::near;
+using testutil::plain;
+using testutil::quad;
 
 namespace {
 
