@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderTexture.h"
 
 namespace eng {
 
@@ -29,12 +28,6 @@ void setVertexBase(std::uint32_t baseVertex) {
                           byteOffset(base + offsetof(Vertex, u)));
     glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           byteOffset(base + offsetof(Vertex, color)));
-}
-
-bool hasWholeImage(const Texture& texture) {
-    const Image& image = texture.image();
-    return !image.empty() &&
-           image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
 }  // namespace
@@ -217,7 +210,7 @@ bool GlRenderer::bindTexture(Texture* texture) {
         glBindTexture(GL_TEXTURE_2D, m_white);
         return true;
     }
-    if (!hasWholeImage(*texture)) return false;
+    if (!texture->hasPixels()) return false;
     if (texture->needsUpload() || texture->glName() == 0) upload(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->glName());
     return true;

@@ -45,6 +45,8 @@ void Texture::setImage(Image image) {
     m_dirty = true;
 }
 
+bool Texture::hasPixels() const { return isWhole(m_image); }
+
 void Texture::keepGpuPixels(Image image) { m_image = std::move(image); }
 
 void Texture::forEachLive(const std::function<void(Texture&)>& fn) {

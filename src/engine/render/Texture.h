@@ -47,6 +47,8 @@ public:
     const Image& image() const { return m_image; }
     // Replaces the pixels (labels re-rasterise into the same texture).
     void setImage(Image image);
+    // False while the image is empty or its pixels don't match its size: nothing is drawn then.
+    bool hasPixels() const;
 
     // The renderer's handle; 0 when not on the GPU (yet, or at all).
     std::uint32_t glName() const { return m_glName; }
