@@ -11,8 +11,10 @@
 namespace eng {
 
 // The OpenGL ES 2 backend. Each batch of the list is one draw call; clips are nested stencil
-// shapes; targets are framebuffers. Textures go up lazily and every live one comes back after
-// a lost context. Needs a current context with a stencil buffer for as long as it lives.
+// shapes, whose fragments at or below the shape's alpha threshold don't count (a threshold of
+// 1 lets the whole shape count); targets are framebuffers. Textures go up lazily and every
+// live one comes back after a lost context. Needs a current context with a stencil buffer for
+// as long as it lives.
 class GlRenderer : public Renderer {
 public:
     GlRenderer();
