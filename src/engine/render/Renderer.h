@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -27,6 +28,12 @@ public:
     virtual void reloadGraphics() = 0;
     // Draw calls of the last frame.
     virtual std::size_t lastDrawCalls() const = 0;
+
+    // Draws a list at once into the render textures that its BeginTarget commands name,
+    // leaving the frame alone: a render texture captured between frames goes this way.
+    virtual void renderOffscreen(const DrawList& list) {}
+    // What a render texture holds, rows from the top; empty without GL.
+    virtual Image readTarget(RenderTexture& target) { return {}; }
 };
 
 }  // namespace eng
