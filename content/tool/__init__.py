@@ -1,0 +1,1 @@
+"""The asset builder: turns the text sources under content/ into the game's assets folder."""
