@@ -125,6 +125,7 @@ bool Menu::onTouchBegan(Touch* touch) {
 
 void Menu::onTouchMoved(Touch* touch) {
     if (!m_tracking || touch->id() != m_touchId) return;
+    sortChildrenIfNeeded();
     select(itemAt(touch));
 }
 
@@ -133,6 +134,7 @@ void Menu::onTouchEnded(Touch* touch) {
     m_tracking = false;
     Ref<MenuItem> item = m_selectedItem;
     select(nullptr);
+    sortChildrenIfNeeded();
     // Only a release over the item that is still pressed, and still shown, fires it.
     if (item && item->parent() == this && isVisibleOnStage() && itemAt(touch) == item) {
         item->activate();
