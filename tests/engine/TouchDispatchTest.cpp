@@ -50,6 +50,17 @@ TEST_F(TouchDispatch, AsksByPriorityThenTheLastRegisteredFirst) {
     EXPECT_EQ(log, (Log{"early ended"}));
 }
 
+TEST_F(TouchDispatch, PlainLayersTakeTouchesWhileHidden) {
+    Recorder* hidden = add("hidden");
+    hidden->setVisible(false);
+    eng::Node* parent = eng::Node::create();
+    parent->setVisible(false);
+    scene->addChild(parent);
+    add("inside", false, parent);
+    tap({1, 1});
+    EXPECT_EQ(log, (Log{"inside began", "hidden began", "hidden ended"}));
+}
+
 TEST_F(TouchDispatch, ClaimsSwallowOnlyWhenTheHandlerSwallows) {
     add("bottom");
     add("all", false)->setTouchMode(TouchMode::AllAtOnce);

@@ -155,6 +155,7 @@ void Director::replaceScene(Scene* scene) { replaceScene(scene, 0, Color3::black
 
 void Director::replaceScene(Scene* scene, float fadeSeconds, Color3 through) {
     State& s = *m_state;
+    if (s.ended) return;
     if (scene == nullptr || scene == s.running.get()) {
         log("Director::replaceScene: %s", scene ? "the scene already runs" : "no scene given");
         return;
