@@ -24,6 +24,8 @@ constexpr float kBounceSnap = 0.5f;
 // The finger's speed at release is measured over its last moves within this time.
 constexpr float kSpeedWindow = 0.1f;
 constexpr float kShortestSpan = 1.0f / 60;
+// The clip is the whole view rectangle: every fragment of its shape counts.
+constexpr float kWholeShape = 1;
 
 }  // namespace
 
@@ -283,7 +285,7 @@ void TableView::visit(DrawList& out, const Affine& parentToWorld, bool parentDir
     }
     out.beginClip();
     out.addQuad(nullptr, Blend::Normal, shape);
-    out.endClipShape(0);
+    out.endClipShape(kWholeShape);
     Layer::visit(out, parentToWorld, parentDirty);
     out.endClip();
 }
