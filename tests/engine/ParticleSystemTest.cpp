@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
 #include "TempFolder.h"
 #include "engine/particles/FlowerEffect.h"
 #include "engine/particles/ParticleSystem.h"
@@ -226,6 +227,27 @@ TEST_F(ParticleSystemTest, FlowerEffectNeedsNoFile) {
     flowers->config().lifespanVariance = 0.2f;
     run(flowers, 10, 1.0f / 60);
     EXPECT_GT(flowers->particleCount(), 0u);
+}
+
+using ParticlesOnStage = enginetest::EngineTest;
+
+TEST_F(ParticlesOnStage, RunOnlyOnStageAndLeaveFromTheirOwnUpdate) {
+    eng::Scene* scene = stage();
+    eng::ParticleConfig config = still(60, 100, 0.1f);
+    config.duration = 0.5f;
+    eng::Ref<eng::ParticleSystem> system = eng::ParticleSystem::create(config, nullptr);
+    system->setAutoRemoveOnFinish(true);
+    frames(3);
+    EXPECT_EQ(system->particleCount(), 0u);  // not on stage yet
+
+    scene->addChild(system);
+    system->setPosition(100, 200);
+    frames(3);
+    EXPECT_EQ(system->particleCount(), 3u);
+    EXPECT_EQ(director.lastFrame().vertices().size(), 4u * 3);
+    frames(60);
+    EXPECT_EQ(system->parent(), nullptr);
+    EXPECT_EQ(scene->childCount(), 0u);
 }
 
 }  // namespace

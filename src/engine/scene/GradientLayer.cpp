@@ -4,7 +4,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/VertexColor.h"
-#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -21,9 +20,7 @@ Color4 mix(Color4 from, Color4 to, float t) {
 }  // namespace
 
 bool GradientLayer::init(Color4 start, Color4 end, Vec2 direction) {
-    setPlacedByCorner(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::shared().winSize());
+    if (!Layer::init()) return false;
     m_start = start;
     m_end = end;
     setVector(direction);

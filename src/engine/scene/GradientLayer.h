@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace eng {
 
 // A window-sized rectangle shading from a start colour and opacity to an end colour and opacity
-// along a direction (by default downwards: the start colour at the top). Placed by its lower left
-// corner like every layer.
-class GradientLayer : public Node {
+// along a direction (by default downwards: the start colour at the top).
+class GradientLayer : public Layer {
 public:
     static GradientLayer* create(Color4 start, Color4 end, Vec2 direction = {0, -1}) {
         return eng::create<GradientLayer>(start, end, direction);
