@@ -19,7 +19,7 @@ TITLES = {
 def ribbon(doc, cx, cy, width, caption, size):
     """A cloth ribbon with folded tails, lettering in cream."""
     h = 44
-    left, right, top = cx - width / 2, cx + width / 2, cy - h / 2
+    left, top = cx - width / 2, cy - h / 2
     end = "M{x0} {t}H{x1}L{x2} {m}L{x1} {b}H{x0}Z"
     parts = []
     for side in (-1, 1):
@@ -27,15 +27,27 @@ def ribbon(doc, cx, cy, width, caption, size):
         x1 = cx + side * (width / 2 + 30)
         x2 = cx + side * (width / 2 + 16)
         d = end.format(x0=x0, x1=x1, x2=x2, t=top + 10, m=top + 10 + h / 2, b=top + 10 + h)
-        parts.append(shaded(doc, d, palette.INDIGO, palette.shade(palette.INDIGO, 0.3),
-                            shift=(0, -4)))  # fmt: skip
+        parts.append(
+            shaded(doc, d, palette.INDIGO, palette.shade(palette.INDIGO, 0.3), shift=(0, -4))
+        )
     body = shapes.slab(left, top, width, h, 12, soft=0.75)
     parts.append(shaded(doc, body, palette.INDIGO_LIGHT, palette.INDIGO, shift=(0, -5)))
-    parts.append(el("path", d=f"M{left + 14} {top + 8}H{left + width * 0.3:.1f}", fill="none",
-                    stroke=palette.WHITE, stroke_width=2.4, opacity=0.55))  # fmt: skip
+    parts.append(
+        el(
+            "path",
+            d=f"M{left + 14} {top + 8}H{left + width * 0.3:.1f}",
+            fill="none",
+            stroke=palette.WHITE,
+            stroke_width=2.4,
+            opacity=0.55,
+        )
+    )
     lettering.check_fit(caption, size, width - 40, "the title ribbon")
-    parts.append(lettering.letter(caption, cx, lettering.centred_baseline(caption, cy - 2, size),
-                                  size, palette.CREAM))  # fmt: skip
+    parts.append(
+        lettering.letter(
+            caption, cx, lettering.centred_baseline(caption, cy - 2, size), size, palette.CREAM
+        )
+    )
     for side in (-1, 1):
         parts.append(motifs.blossom(cx + side * (width / 2 - 18), cy - 2, 0.75, palette.SAKURA))
     return group(*parts)

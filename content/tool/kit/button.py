@@ -39,11 +39,12 @@ def draw(width, height, caption, style=PRIMARY, size=None):
     lip = round(body_h * 0.13)
     d = shapes.slab(MARGIN, top, width - 2 * MARGIN, body_h, body_h / 2)
     shadow = shapes.slab(MARGIN, top + SHADOW_DROP, width - 2 * MARGIN, body_h, body_h / 2)
-    face = group(el("path", d=d, fill=style.face, transform=f"translate(0 {-lip})"),
-                 clip_path=doc.clip(d))  # fmt: skip
+    face = group(
+        el("path", d=d, fill=style.face, transform=f"translate(0 {-lip})"), clip_path=doc.clip(d)
+    )
     band_h = body_h * 0.3
-    band = shapes.slab(MARGIN + body_h * 0.28, top + body_h * 0.09, width - 2 * MARGIN - body_h * 0.56,
-                       band_h, band_h / 2)  # fmt: skip
+    band_w = width - 2 * MARGIN - body_h * 0.56
+    band = shapes.slab(MARGIN + body_h * 0.28, top + body_h * 0.09, band_w, band_h, band_h / 2)
     gleam = (
         f"M{MARGIN + body_h * 0.16:.1f} {top + body_h * 0.5:.1f}"
         f"Q{MARGIN + body_h * 0.2:.1f} {top + body_h * 0.22:.1f} "

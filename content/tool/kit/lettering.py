@@ -5,6 +5,7 @@ from ..errors import KitError
 from . import palette
 from .svg import group, text
 
+
 def width(caption, size):
     return fonts.text_width(caption, size)
 

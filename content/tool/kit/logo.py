@@ -21,18 +21,36 @@ def _placements(word, cx, baseline, size, spacing, bounce, tilt):
     return placed
 
 
-def word(doc, caption, cx, baseline, size, colour=palette.VERMILION, shade=None,
-         spacing=0.0, bounce=0.0, tilt=0.0, rim=palette.WHITE):  # fmt: skip
+def word(
+    doc,
+    caption,
+    cx,
+    baseline,
+    size,
+    colour=palette.VERMILION,
+    shade=None,
+    spacing=0.0,
+    bounce=0.0,
+    tilt=0.0,
+    rim=palette.WHITE,
+):
     """A word set letter by letter: ink outline, `rim` outline, shade, base shifted up, gloss."""
     shade = shade or palette.shade(colour, 0.25)
     letters = _placements(caption, cx, baseline, size, spacing, bounce, tilt)
 
     def letters_in(**style):
         return "".join(
-            text(char, x=x, y=y, text_anchor="middle", font_size=size,
-                 transform=f"rotate({turn:.1f} {x:.1f} {y - size * 0.35:.1f})", **style)
+            text(
+                char,
+                x=x,
+                y=y,
+                text_anchor="middle",
+                font_size=size,
+                transform=f"rotate({turn:.1f} {x:.1f} {y - size * 0.35:.1f})",
+                **style,
+            )
             for char, x, y, turn in letters
-        )  # fmt: skip
+        )
 
     def layer(**style):
         return group(letters_in(**style))
@@ -46,9 +64,18 @@ def word(doc, caption, cx, baseline, size, colour=palette.VERMILION, shade=None,
         layer(fill=rim, stroke=rim, stroke_width=size * 0.17),
         layer(fill=shade),
         group(
-            group(layer(fill=colour), transform=f"translate({-size * 0.03:.1f} {-size * 0.05:.1f})"),
-            el("rect", x=0, y=top, width=doc.width, height=size * 0.42, fill=palette.WHITE,
-               opacity=0.22),  # fmt: skip
+            group(
+                layer(fill=colour), transform=f"translate({-size * 0.03:.1f} {-size * 0.05:.1f})"
+            ),
+            el(
+                "rect",
+                x=0,
+                y=top,
+                width=doc.width,
+                height=size * 0.42,
+                fill=palette.WHITE,
+                opacity=0.22,
+            ),
             clip_path=f"url(#{clip})",
         ),
     )

@@ -16,8 +16,12 @@ def panel(width, height, radius=26, blossoms=True):
     outer = shapes.slab(inset, inset, w, h, radius)
     card = shapes.slab(inset + 8, inset + 8, w - 16, h - 16, radius - 7)
     doc.add(
-        el("path", d=shapes.slab(inset, inset + drop, w, h, radius), fill=palette.INK,
-           opacity=palette.SHADOW_OPACITY),  # fmt: skip
+        el(
+            "path",
+            d=shapes.slab(inset, inset + drop, w, h, radius),
+            fill=palette.INK,
+            opacity=palette.SHADOW_OPACITY,
+        ),
         shaded(doc, outer, palette.WOOD_LIGHT, palette.WOOD_SHADE, shift=(-2, -3)),
         el("path", d=card, fill=palette.CREAM_LIGHT, stroke=palette.WOOD_DARK, stroke_width=1.5),
     )
@@ -43,8 +47,12 @@ def plate(width, height, caption, size=None):
         f"Q{w * 0.85:.1f} {inset + h * 0.7:.1f} {w + inset + 2} {inset + h * 0.76:.1f}"
     )
     doc.add(
-        el("path", d=shapes.slab(inset, inset + drop, w, h, h * 0.3, soft=0.7), fill=palette.INK,
-           opacity=palette.SHADOW_OPACITY),  # fmt: skip
+        el(
+            "path",
+            d=shapes.slab(inset, inset + drop, w, h, h * 0.3, soft=0.7),
+            fill=palette.INK,
+            opacity=palette.SHADOW_OPACITY,
+        ),
         el("path", d=d, fill=palette.WOOD),
         group(
             el("path", d=d, fill=palette.WOOD_LIGHT, transform="translate(0 -6)"),
@@ -52,13 +60,28 @@ def plate(width, height, caption, size=None):
             clip_path=doc.clip(d),
         ),
         el("path", d=d, fill="none", stroke=palette.INK, stroke_width=LINE),
-        el("path", d=shapes.slab(inset + 6, inset + 6, w - 12, h - 16, h * 0.22), fill="none",
-           stroke=palette.WOOD_DARK, stroke_width=1.3, opacity=0.6),  # fmt: skip
+        el(
+            "path",
+            d=shapes.slab(inset + 6, inset + 6, w - 12, h - 16, h * 0.22),
+            fill="none",
+            stroke=palette.WOOD_DARK,
+            stroke_width=1.3,
+            opacity=0.6,
+        ),
         el("path", d=shapes.blob(inset + h * 0.3, inset + h * 0.45, 3, 3), fill=palette.WOOD_DARK),
-        el("path", d=shapes.blob(width - inset - h * 0.3, inset + h * 0.45, 3, 3),
-           fill=palette.WOOD_DARK),  # fmt: skip
-        el("path", d=f"M{inset + 10} {inset + 4}H{inset + 10 + w * 0.18:.1f}", fill="none",
-           stroke=palette.WHITE, stroke_width=2, opacity=0.6),  # fmt: skip
+        el(
+            "path",
+            d=shapes.blob(width - inset - h * 0.3, inset + h * 0.45, 3, 3),
+            fill=palette.WOOD_DARK,
+        ),
+        el(
+            "path",
+            d=f"M{inset + 10} {inset + 4}H{inset + 10 + w * 0.18:.1f}",
+            fill="none",
+            stroke=palette.WHITE,
+            stroke_width=2,
+            opacity=0.6,
+        ),
         lettering.on_cream(caption, width / 2, inset + (h - 6) / 2 + 1, size),
     )
     return str(doc)
@@ -110,9 +133,17 @@ def balloon(width, height, tail_at=0.28, lean=-12):
     doc.add(
         el("path", d=whole, fill=palette.INK, stroke=palette.INK, stroke_width=LINE * 2),
         el("path", d=whole, fill=palette.CREAM_SHADE),
-        group(el("path", d=whole, fill=palette.CREAM_LIGHT, transform="translate(-3 -4)"),
-              clip_path=doc.clip(whole)),  # fmt: skip
-        el("path", d=f"M{LINE + 9} {body_h * 0.45:.1f}Q{LINE + 10} {LINE + 10} {width * 0.2:.1f} "
-           f"{LINE + 7}", fill="none", stroke=palette.WHITE, stroke_width=LINE),  # fmt: skip
+        group(
+            el("path", d=whole, fill=palette.CREAM_LIGHT, transform="translate(-3 -4)"),
+            clip_path=doc.clip(whole),
+        ),
+        el(
+            "path",
+            d=f"M{LINE + 9} {body_h * 0.45:.1f}Q{LINE + 10} {LINE + 10} {width * 0.2:.1f} "
+            f"{LINE + 7}",
+            fill="none",
+            stroke=palette.WHITE,
+            stroke_width=LINE,
+        ),
     )
     return str(doc)

@@ -22,8 +22,16 @@ def shaded(doc, d, base, shade=None, line=LINE_FIGURE, shift=SHIFT, highlight=No
         group(el("path", d=d, fill=base, transform=f"translate({dx} {dy})"), clip_path=doc.clip(d)),
     ]
     if highlight:
-        parts.append(el("path", d=highlight, fill="none", stroke=palette.WHITE,
-                        stroke_width=line, opacity=0.75))  # fmt: skip
+        parts.append(
+            el(
+                "path",
+                d=highlight,
+                fill="none",
+                stroke=palette.WHITE,
+                stroke_width=line,
+                opacity=0.75,
+            )
+        )
     if line:
         parts.append(el("path", d=d, fill="none", stroke=ink or palette.INK, stroke_width=line))
     return group(*parts)
@@ -31,5 +39,6 @@ def shaded(doc, d, base, shade=None, line=LINE_FIGURE, shift=SHIFT, highlight=No
 
 def ground_shadow(cx, cy, rx, ry):
     """The translucent ellipse a thing stands on."""
-    return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=palette.INK,
-              opacity=palette.SHADOW_OPACITY)  # fmt: skip
+    return el(
+        "ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=palette.INK, opacity=palette.SHADOW_OPACITY
+    )

@@ -62,9 +62,9 @@ def tail(x, y, w, h, lean):
 
     It winds the way `slab` does, so that the two fill as one.
     """
-    tip = (x + w / 2 + lean, y + h)
+    tx, ty = x + w / 2 + lean, y + h
     return (
-        f"M{_p(x + w, y)}C{_p(x + w * 0.8, y + h * 0.3)} {_p(tip[0] + w * 0.15, tip[1] - h * 0.45)} "
-        f"{_p(*tip)}C{_p(tip[0] - w * 0.1, tip[1] - h * 0.25)} {_p(x + w * 0.3, y + h * 0.35)} "
+        f"M{_p(x + w, y)}C{_p(x + w * 0.8, y + h * 0.3)} {_p(tx + w * 0.15, ty - h * 0.45)} "
+        f"{_p(tx, ty)}C{_p(tx - w * 0.1, ty - h * 0.25)} {_p(x + w * 0.3, y + h * 0.35)} "
         f"{_p(x, y)}Z"
     )
