@@ -18,3 +18,10 @@ def face(size):
 def text_width(text, size):
     """The advance of a one-line text at `size` units, kerning included."""
     return face(round(size * 16)).getlength(text) / 16
+
+
+def ink_box(text, size):
+    """The inked box of a one-line text from its pen on the baseline: (left, top, right, bottom)."""
+    scale = 16
+    box = face(round(size * scale)).getbbox(text, anchor="ls")
+    return tuple(v / scale for v in box)

@@ -56,7 +56,9 @@ def sample(keys, t, width):
 
 def _local(at, turn, scale):
     c, s = math.cos(math.radians(turn)), math.sin(math.radians(turn))
-    return np.array([[c * scale[0], -s * scale[1], at[0]], [s * scale[0], c * scale[1], at[1]], [0, 0, 1]])
+    return np.array(
+        [[c * scale[0], -s * scale[1], at[0]], [s * scale[0], c * scale[1], at[1]], [0, 0, 1]]
+    )
 
 
 def bone_world(rig, animation, t):
@@ -69,7 +71,9 @@ def bone_world(rig, animation, t):
         turn = bone.get("turn", 0) + (sample(keys.get("turn"), t, 1) or [0])[0]
         scale = list(bone.get("scale", [1, 1]))
         factor = sample(keys.get("scale"), t, 2) or [1, 1]
-        local = _local([at[0] + move[0], at[1] + move[1]], turn, [scale[0] * factor[0], scale[1] * factor[1]])
+        local = _local(
+            [at[0] + move[0], at[1] + move[1]], turn, [scale[0] * factor[0], scale[1] * factor[1]]
+        )
         parent = bone.get("parent")
         world[bone["name"]] = world[parent] @ local if parent else local
     return world
@@ -98,7 +102,9 @@ def draw_list(rig, animation, t):
             continue
         tint = slot.get("tint", "ffffffff")
         w, h = picture["size"]
-        place = _local(picture.get("at", [0, 0]), picture.get("turn", 0), picture.get("scale", [1, 1]))
+        place = _local(
+            picture.get("at", [0, 0]), picture.get("turn", 0), picture.get("scale", [1, 1])
+        )
         out.append((world[slot["bone"]] @ place, picture["region"], (w, h), tint))
     return out
 
@@ -123,10 +129,15 @@ def render(rig, page, regions, animation, t, box):
         to_space = np.array([[1, 0, x0], [0, -1, y1], [0, 0, 1]])
         to_region = np.array([[rw / w, 0, rw / 2], [0, -rh / h, rh / 2], [0, 0, 1]])
         inverse = to_region @ np.linalg.inv(matrix) @ to_space
-        layer = picture.transform(canvas.size, Image.AFFINE, tuple(inverse[:2].ravel()), Image.BILINEAR)
+        layer = picture.transform(
+            canvas.size, Image.AFFINE, tuple(inverse[:2].ravel()), Image.BILINEAR
+        )
         if tint.lower() != "ffffffff":
             factors = [int(tint[i : i + 2], 16) / 255 for i in range(0, 8, 2)]
-            layer = Image.merge("RGBA", [c.point(lambda v, f=f: round(v * f)) for c, f in zip(layer.split(), factors)])
+            layer = Image.merge(
+                "RGBA",
+                [c.point(lambda v, f=f: round(v * f)) for c, f in zip(layer.split(), factors)],
+            )
         canvas.alpha_composite(layer)
     return canvas
 
@@ -142,7 +153,12 @@ def bounds(rig, animations, times):
                     ys.append(y)
     if not xs:
         return (-MARGIN, -MARGIN, MARGIN, MARGIN)
-    return (math.floor(min(xs)) - MARGIN, math.floor(min(ys)) - MARGIN, math.ceil(max(xs)) + MARGIN, math.ceil(max(ys)) + MARGIN)
+    return (
+        math.floor(min(xs)) - MARGIN,
+        math.floor(min(ys)) - MARGIN,
+        math.ceil(max(xs)) + MARGIN,
+        math.ceil(max(ys)) + MARGIN,
+    )
 
 
 def film_strips(out, base):
@@ -160,6 +176,9 @@ def film_strips(out, base):
     if not animations:
         return [(f"{base} set-up", [render(rig, page, regions, None, 0, box)])]
     return [
-        (f"{base} {name}", [render(rig, page, regions, animation, t, box) for t in times(animation)])
+        (
+            f"{base} {name}",
+            [render(rig, page, regions, animation, t, box) for t in times(animation)],
+        )
         for name, animation in sorted(animations.items())
     ]

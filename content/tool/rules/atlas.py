@@ -94,7 +94,10 @@ class Atlas(Rule):
             }
             for name, (offset, size) in entries.items()
         }
-        document = {"frames": frames, "page": {"file": page_file, "size": plists.numbers(*page.size)}}
+        document = {
+            "frames": frames,
+            "page": {"file": page_file, "size": plists.numbers(*page.size)},
+        }
         pngio.save(page, out / (base + ".png"))
         write_bytes(out / (base + ".plist"), plists.dumps(document))
 
@@ -105,7 +108,9 @@ class Atlas(Rule):
             document = plists.loads((out / path).with_suffix(".plist").read_bytes())
             for name, entry in sorted(document["frames"].items()):
                 x, y, w, h = (int(v) for v in entry["rect"].split())
-                shown.append((f"{PurePosixPath(path).stem}/{name}", page.crop((x, y, x + w, y + h))))
+                shown.append(
+                    (f"{PurePosixPath(path).stem}/{name}", page.crop((x, y, x + w, y + h)))
+                )
         return shown
 
 

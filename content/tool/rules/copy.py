@@ -2,7 +2,6 @@
 
 import dataclasses
 
-from .. import pngio
 from ..files import write_bytes
 from .base import Rule
 

@@ -82,8 +82,7 @@ class BitmapFont(Rule):
         page_name = PurePosixPath(self.outputs()[1]).name
         line_height = ascent + descent
         lines = [
-            f"font size={self.size} lineHeight={line_height} base={ascent} "
-            f"page={page_name}"
+            f"font size={self.size} lineHeight={line_height} base={ascent} " f"page={page_name}"
         ]
         for char in self.chars:
             x, y, w, h = rects.get(str(ord(char)), (0, 0, 0, 0))
@@ -185,11 +184,18 @@ def set_line(fnt_path, text, tint, background, pad=10):
         glyph = chars[ord(c)]
         x += kerns.get((previous, ord(c)), 0)
         if glyph["width"]:
-            box = (glyph["x"], glyph["y"], glyph["x"] + glyph["width"], glyph["y"] + glyph["height"])
+            box = (
+                glyph["x"],
+                glyph["y"],
+                glyph["x"] + glyph["width"],
+                glyph["y"] + glyph["height"],
+            )
             cut = page.crop(box)
             factors = [t / 255 for t in tint] + [1]
             bands = [b.point(lambda v, f=f: round(v * f)) for b, f in zip(cut.split(), factors)]
-            canvas.alpha_composite(Image.merge("RGBA", bands), (x + glyph["xoffset"], pad + glyph["yoffset"]))
+            canvas.alpha_composite(
+                Image.merge("RGBA", bands), (x + glyph["xoffset"], pad + glyph["yoffset"])
+            )
         x += glyph["xadvance"]
         previous = ord(c)
     return canvas

@@ -2,7 +2,7 @@
 
 import dataclasses
 
-from .. import plists, pngio
+from .. import plists
 from ..errors import BuildError
 from ..files import write_bytes
 from .base import Rule

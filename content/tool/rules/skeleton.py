@@ -49,7 +49,9 @@ def check_rig(rig, regions, origin):
                 raise BuildError(origin, f"skin {skin} names an unknown slot {slot}")
             for name, picture in pictures.items():
                 if picture["region"] not in regions:
-                    raise BuildError(origin, f"skin {skin} uses an unknown region {picture['region']}")
+                    raise BuildError(
+                        origin, f"skin {skin} uses an unknown region {picture['region']}"
+                    )
                 attachments[slot].add(name)
     for slot in rig["slots"]:
         if slot["bone"] not in bones:
