@@ -184,7 +184,8 @@ bool AnimationState::fire(TrackEntry* entry, double t0, double t1) {
         ++entry->m_loops;
         return tellComplete(entry);
     }
-    for (double k = std::floor(t0 / length); k * length <= t1; ++k) {
+    // One loop early, in case the division rounds up: the window skips what it doesn't hold.
+    for (double k = std::max(0.0, std::floor(t0 / length) - 1); k * length <= t1; ++k) {
         double base = k * length;
         if (!events(base)) return false;
         if (base + length > t1) break;

@@ -48,8 +48,9 @@ struct Skin {
     std::vector<std::map<std::string, Attachment, std::less<>>> slots;
 };
 
-// Key frames: time, up to two values (move, scale) or one (turn), and the ease to the next key.
-struct Key {
+// A bone's key frame: time, up to two values (move, scale) or one (turn), and the ease to the next
+// key.
+struct BoneKey {
     float time = 0;
     float a = 0, b = 0;
     Curve curve;
@@ -59,7 +60,7 @@ struct BoneTimeline {
     enum class Kind : std::uint8_t { Move, Turn, Scale };
     int bone = 0;
     Kind kind = Kind::Move;
-    std::vector<Key> keys;
+    std::vector<BoneKey> keys;
 };
 
 struct TintKey {

@@ -264,7 +264,7 @@ private:
             float last = 0;
             for (std::size_t i = 0; i < keys.size(); ++i) {
                 const Json& key = keyAt(keys, i, values, last, here);
-                Key k;
+                BoneKey k;
                 k.time = last;
                 k.a = number(key[1], here) * unit;
                 if (values == 2) k.b = number(key[2], here) * unit;

@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 

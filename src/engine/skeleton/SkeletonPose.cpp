@@ -78,7 +78,7 @@ void SkeletonPose::resetKeyedBy(const Animation& animation) {
 void SkeletonPose::apply(const Animation& animation, float time) {
     for (const BoneTimeline& timeline : animation.bones) {
         Bone& bone = m_bones[static_cast<std::size_t>(timeline.bone)];
-        const std::vector<Key>& keys = timeline.keys;
+        const std::vector<BoneKey>& keys = timeline.keys;
         std::size_t i = keyBefore(keys, time);
         float t = progress(keys, i, time);
         std::size_t j = std::min(i + 1, keys.size() - 1);

@@ -2,12 +2,14 @@
 
 #include "SkeletonFixture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
 using eng::Ref;
 using eng::SkeletonNode;
+using eng::TrackEntry;
 using eng::Vec2;
 
 // The corners of the drawn quads, bottom left, bottom right, top left, top right.
@@ -154,6 +156,57 @@ TEST_F(SkeletonNodeDraw, ScaleAppliesToPlacesSizesAndMoves) {
     node->setAnimation(0, "walk", true);
     node->update(0.25f);
     EXPECT_EQ(node->findBone("body")->position(), Vec2(0, 25));
+}
+
+constexpr float kFrame = 1.0f / 60;
+
+// The figure in a running scene, driven frame by frame by the director.
+class SkeletonOnStage : public testutil::SkeletonTest {
+protected:
+    void SetUp() override {
+        SkeletonTest::SetUp();
+        director.reset();
+        director.setDesignResolution({720, 960}, eng::DesignPolicy::FixedHeight);
+        director.setFrameSize({720, 960});
+        scene = eng::Scene::create();
+        director.runWithScene(scene);
+        frames(1);
+    }
+    void TearDown() override {
+        director.reset();
+        SkeletonTest::TearDown();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director.drawFrame(kFrame);
+    }
+    eng::Director& director = eng::Director::shared();
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(SkeletonOnStage, PlaysWithTheFramesAndMayLeaveFromItsOwnListener) {
+    SkeletonNode* waiting = figure();
+    TrackEntry* idle = waiting->setAnimation(0, "walk", true);
+    Ref<SkeletonNode> keep(waiting);
+    frames(30);
+    EXPECT_EQ(idle->trackTime(), 0);  // off stage nothing moves
+
+    SkeletonNode* node = figure();
+    node->setPosition(360, 100);
+    scene->addChild(node);
+    std::vector<int> loops;
+    node->setCompleteListener([&loops, node](int, int count) {
+        loops.push_back(count);
+        if (count == 2) node->removeFromParent();
+    });
+    node->setAnimation(0, "walk", true);
+    frames(1);
+    const eng::DrawList& frame = director.lastFrame();
+    ASSERT_EQ(frame.vertices().size(), 8u);
+    EXPECT_NEAR(frame.vertices()[0].x, 330, 1e-3);
+
+    frames(120);
+    EXPECT_EQ(loops, (std::vector<int>{1, 2}));
+    EXPECT_EQ(scene->childCount(), 0u);
 }
 
 }  // namespace
