@@ -15,6 +15,7 @@ using Json = nlohmann::json;
 
 constexpr int kFormat = 1;
 
+// A rule of the format broken, with where in the file.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -113,6 +114,7 @@ const Json& keyList(const Json& value, const std::string& where) {
     return value;
 }
 
+// Fills skeleton data from a parsed file, scaling places, sizes and moves as it goes.
 class Reader {
 public:
     Reader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
