@@ -9,6 +9,7 @@ namespace eng {
 
 namespace {
 
+// The machine's own clocks.
 class SystemTime : public TimeSource {
 public:
     double wallSeconds() const override {

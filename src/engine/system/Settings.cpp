@@ -20,6 +20,7 @@ bool pathExists(const std::string& path) {
 
 }  // namespace
 
+// The stored values, one JSON object.
 struct Settings::Values {
     nlohmann::json object = nlohmann::json::object();
 

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+#include "engine/skeleton/Curve.h"
+#include "engine/skeleton/TextAtlas.h"
+
+namespace eng {
+
+// A colour with channels from 0 to 1, as tints are blended.
+struct Tint {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Tint&) const = default;
+};
+
+struct BoneData {
+    std::string name;
+    int parent = -1;  // bones come parents first
+    Vec2 at;
+    float turn = 0;  // degrees, counter-clockwise
+    Vec2 scale{1, 1};
+};
+
+struct SlotData {
+    std::string name;
+    int bone = 0;
+    std::optional<std::string> picture;  // shown in the set-up pose
+    Tint tint;
+};
+
+// A picture a slot can show: an atlas region placed relative to the slot's bone.
+struct Attachment {
+    int region = 0;  // index into the atlas's regions
+    Vec2 at;
+    float turn = 0;
+    Vec2 scale{1, 1};
+    Size size;
+};
+
+struct Skin {
+    std::string name;
+    // Per slot: attachment name to picture.
+    std::vector<std::map<std::string, Attachment, std::less<>>> slots;
+};
+
+// A bone's key frame: time, up to two values (move, scale) or one (turn), and the ease to the next
+// key.
+struct BoneKey {
+    float time = 0;
+    float a = 0, b = 0;
+    Curve curve;
+};
+
+struct BoneTimeline {
+    enum class Kind : std::uint8_t { Move, Turn, Scale };
+    int bone = 0;
+    Kind kind = Kind::Move;
+    std::vector<BoneKey> keys;
+};
+
+struct TintKey {
+    float time = 0;
+    Tint tint;
+    Curve curve;
+};
+
+struct TintTimeline {
+    int slot = 0;
+    std::vector<TintKey> keys;
+};
+
+struct PictureKey {
+    float time = 0;
+    std::optional<std::string> picture;  // none hides the slot
+};
+
+struct PictureTimeline {
+    int slot = 0;
+    std::vector<PictureKey> keys;
+};
+
+struct EventKey {
+    float time = 0;
+    int event = 0;
+};
+
+struct Animation {
+    std::string name;
+    float length = 0;
+    std::vector<BoneTimeline> bones;
+    std::vector<TintTimeline> tints;
+    std::vector<PictureTimeline> pictures;
+    std::vector<EventKey> events;  // by time
+};
+
+// A loaded skeleton: bones, slots, skins, animations and the atlas, read-only once loaded and
+// shared by every node that shows it.
+class SkeletonData : public Object {
+public:
+    // The data of a skeleton file and its atlas at a scale, loaded once and then shared.
+    // Null, and one log line naming the file, when either is missing or malformed; a failed
+    // load is tried again next time.
+    static SkeletonData* cached(const std::string& jsonPath, const std::string& atlasPath,
+                                float scale = 1);
+    // A fresh load, not cached.
+    static SkeletonData* load(const std::string& jsonPath, const std::string& atlasPath,
+                              float scale = 1);
+    // From text in memory; the paths name the files in log lines, and the atlas's pages lie
+    // beside atlasPath.
+    static SkeletonData* parse(std::string_view json, std::string_view atlas, float scale,
+                               const std::string& jsonPath, const std::string& atlasPath);
+    static void clearCache();
+    bool init() { return true; }
+
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots;
+    std::vector<Skin> skins;  // "default" first
+    std::vector<std::string> events;
+    std::vector<Animation> animations;
+    TextAtlas atlas;
+
+    int findBone(std::string_view name) const;
+    int findSlot(std::string_view name) const;
+    const Skin* findSkin(std::string_view name) const;
+    const Skin& defaultSkin() const { return skins.front(); }
+    const Animation* findAnimation(std::string_view name) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#include "engine/skeleton/SkeletonNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kRadiansPerDegree = 3.14159265359f / 180;
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+Affine placement(const Attachment& attachment) {
+    float r = attachment.turn * kRadiansPerDegree;
+    float c = std::cos(r), s = std::sin(r);
+    return {c * attachment.scale.x, s * attachment.scale.x, -s * attachment.scale.y,
+            c * attachment.scale.y, attachment.at.x,        attachment.at.y};
+}
+
+}  // namespace
+
+SkeletonNode* SkeletonNode::create(const std::string& jsonPath, const std::string& atlasPath,
+                                   float scale) {
+    SkeletonData* data = SkeletonData::cached(jsonPath, atlasPath, scale);
+    return data ? createWithData(data) : nullptr;
+}
+
+SkeletonNode* SkeletonNode::createWithData(SkeletonData* data) {
+    return eng::create<SkeletonNode>(data);
+}
+
+SkeletonNode::SkeletonNode() = default;
+SkeletonNode::~SkeletonNode() = default;
+
+bool SkeletonNode::init(SkeletonData* data) {
+    if (data == nullptr || !Node::init()) return false;
+    m_data = data;
+    m_pose = std::make_unique<SkeletonPose>(*data);
+    m_state = std::make_unique<AnimationState>(*data, m_listeners);
+    for (const TextAtlas::Page& page : data->atlas.pages) {
+        m_pages.emplace_back(TextureCache::shared().add(page.path));
+    }
+    m_pose->updateWorld(m_flipX);
+    scheduleUpdate();
+    return true;
+}
+
+const Animation* SkeletonNode::animationNamed(const std::string& name) const {
+    const Animation* animation = m_data->findAnimation(name);
+    if (animation == nullptr) log("skeleton: no animation \"%s\"", name.c_str());
+    return animation;
+}
+
+TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    const Animation* animation = animationNamed(name);
+    if (animation == nullptr) return nullptr;
+    // The replaced entry's end listener may drop the last other count to this node.
+    Ref<SkeletonNode> keep(this);
+    TrackEntry* entry = m_state->setAnimation(track, animation, loop);
+    pose();
+    return entry;
+}
+
+TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    const Animation* animation = animationNamed(name);
+    if (animation == nullptr) return nullptr;
+    TrackEntry* entry = m_state->addAnimation(track, animation, loop, delay);
+    pose();
+    return entry;
+}
+
+void SkeletonNode::setToSetupPose() {
+    m_pose->setToSetupPose();
+    m_pose->updateWorld(m_flipX);
+}
+
+bool SkeletonNode::setSkin(const std::string& name) { return m_pose->setSkin(name); }
+
+Bone* SkeletonNode::findBone(const std::string& name) {
+    int index = m_data->findBone(name);
+    return index < 0 ? nullptr : &m_pose->bones()[static_cast<std::size_t>(index)];
+}
+
+void SkeletonNode::pose() {
+    m_state->apply(*m_pose);
+    m_pose->updateWorld(m_flipX);
+}
+
+void SkeletonNode::update(float dt) {
+    Ref<SkeletonNode> keep(this);
+    m_state->update(dt);
+    pose();
+}
+
+void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
+    m_pose->updateWorld(m_flipX);
+    Color3 color = displayedColor();
+    float opacity = displayedOpacity() / 255.0f;
+    const std::vector<SlotState>& slots = m_pose->slots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Attachment* attachment = m_pose->attachment(i);
+        if (attachment == nullptr) continue;
+        const TextAtlas::Region& region =
+            m_data->atlas.regions[static_cast<std::size_t>(attachment->region)];
+        Texture* texture = m_pages[static_cast<std::size_t>(region.page)];
+        const Tint& tint = slots[i].tint;
+        float alpha = tint.a * opacity;
+        if (texture == nullptr || alpha <= 0) continue;
+
+        const TextAtlas::Page& page = m_data->atlas.pages[static_cast<std::size_t>(region.page)];
+        float u0 = static_cast<float>(region.x) / page.width;
+        float u1 = static_cast<float>(region.x + region.width) / page.width;
+        float vTop = static_cast<float>(region.y) / page.height;
+        float vBottom = static_cast<float>(region.y + region.height) / page.height;
+        // Premultiplied, as every texture is.
+        Color4 shade{channel(tint.r * color.r / 255 * alpha),
+                     channel(tint.g * color.g / 255 * alpha),
+                     channel(tint.b * color.b / 255 * alpha), channel(alpha)};
+        const Bone& bone = m_pose->bones()[static_cast<std::size_t>(m_data->slots[i].bone)];
+        Affine m = toWorld * bone.worldTransform() * placement(*attachment);
+        float w = attachment->size.width / 2, h = attachment->size.height / 2;
+        const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
+        const float us[4] = {u0, u1, u0, u1};
+        const float vs[4] = {vBottom, vBottom, vTop, vTop};
+        Vertex quad[4];
+        for (int c = 0; c < 4; ++c) {
+            Vec2 p = m.apply(corners[c]);
+            quad[c] = {p.x, p.y, us[c], vs[c], shade};
+        }
+        out.addQuad(texture, Blend::Normal, quad);
+    }
+}
+
+}  // namespace eng

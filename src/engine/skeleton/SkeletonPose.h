@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/skeleton/SkeletonData.h"
+
+namespace eng {
+
+// A bone as a node shows it: the set-up pose plus the running animation's offsets. Mirroring a
+// bone mirrors it and everything on it about the bone's own place, and stays across animations.
+class Bone {
+public:
+    const std::string& name() const { return m_data->name; }
+    void setFlipX(bool flip) { m_flipX = flip; }
+    bool flipX() const { return m_flipX; }
+    Vec2 position() const { return m_at; }
+    float rotation() const { return m_turn; }
+    Vec2 scale() const { return m_scale; }
+    // Bone space to skeleton space, as of the last pose.
+    const Affine& worldTransform() const { return m_world; }
+    Vec2 worldPosition() const { return {m_world.tx, m_world.ty}; }
+
+private:
+    friend class SkeletonPose;
+    const BoneData* m_data = nullptr;
+    Vec2 m_at;
+    float m_turn = 0;
+    Vec2 m_scale{1, 1};
+    bool m_flipX = false;
+    Affine m_world;
+};
+
+// What one slot shows: an attachment name (null: nothing) and a tint.
+struct SlotState {
+    const std::string* picture = nullptr;
+    Tint tint;
+};
+
+// The pose of one skeleton: bones and slots, worked out from shared data.
+class SkeletonPose {
+public:
+    explicit SkeletonPose(const SkeletonData& data);
+
+    void setToSetupPose();
+    // Puts back to the set-up pose whatever the animation moves, so that the next one starts
+    // clean.
+    void resetKeyedBy(const Animation& animation);
+    void apply(const Animation& animation, float time);
+    // Bone transforms in skeleton space; flipX mirrors the whole skeleton about its origin.
+    void updateWorld(bool flipX);
+
+    // Unknown names fall back to the default skin (and answer false).
+    bool setSkin(const std::string& name);
+    const Skin& skin() const { return *m_skin; }
+    // What a slot shows in the current skin, falling back to the default skin.
+    const Attachment* attachment(std::size_t slot) const;
+
+    std::vector<Bone>& bones() { return m_bones; }
+    const std::vector<Bone>& bones() const { return m_bones; }
+    const std::vector<SlotState>& slots() const { return m_slots; }
+
+private:
+    void resetBone(Bone& bone);
+    void resetSlot(std::size_t slot);
+
+    const SkeletonData* m_data;
+    const Skin* m_skin;
+    std::vector<Bone> m_bones;
+    std::vector<SlotState> m_slots;
+};
+
+}  // namespace eng
