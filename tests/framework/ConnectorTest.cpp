@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordingHost.h"
+#include "engine/system/Language.h"
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
-#include "framework/system/KDevice.h"
 
 namespace {
 
@@ -104,9 +104,9 @@ TEST_F(Connector, LeaderboardWithoutIdIsPassedOnWithAnEmptyOne) {
 }
 
 TEST_F(Connector, ReviewDialogFillsMissingTextsInTheDeviceLanguage) {
-    KDevice::setLanguage(KDevice::kLanguageJapanese);
+    eng::Language::set(eng::Language::kJapanese);
     connector.showReviewDialog(-1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    KDevice::setLanguage(0);
+    eng::Language::set(eng::Language::kEnglish);
     connector.showReviewDialog(-1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     connector.showReviewDialog(10, 0, "T", nullptr, "L", nullptr, nullptr);
     EXPECT_EQ(host.take(),

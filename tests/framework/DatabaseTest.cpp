@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "TempFolder.h"
+#include "WritableFolder.h"
 #include "framework/database/KSQLiteHelper.h"
 #include "framework/database/KSQLiteOpenHelper.h"
 
@@ -29,7 +29,7 @@ protected:
 
 class Database : public testing::Test {
 protected:
-    TempFolder folder;
+    WritableFolder folder;
 };
 
 TEST_F(Database, NewFileIsCreatedAndExistingOneUpgraded) {
@@ -55,7 +55,7 @@ TEST_F(Database, SecondOpenReplacesTheConnection) {
     ASSERT_TRUE(helper.open("a.dat"));
     ASSERT_TRUE(helper.open("b.dat"));
     EXPECT_EQ(helper.created, 2);
-    EXPECT_EQ(helper.getDb().getFilename(), folder.file("b.dat").string());
+    EXPECT_EQ(helper.getDb().getFilename(), folder.file("b.dat"));
 }
 
 TEST_F(Database, FailuresLeaveTheHelperClosed) {

@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "TempFolder.h"
+#include "WritableFolder.h"
 #include "framework/database/KKeyValuePreference.h"
 
 namespace {
@@ -27,7 +27,7 @@ private:
 
 class KeyValue : public testing::Test {
 protected:
-    TempFolder folder;
+    WritableFolder folder;
 };
 
 TEST_F(KeyValue, StoresTextsAndNumbersUnderKeys) {
@@ -88,8 +88,7 @@ TEST_F(KeyValue, BrokenDatabaseGivesDefaultsAndFalse) {
     KKeyValuePreference store("prefs.db");
     store.setValue(1, "x");
     // Another connection takes the table away under the store.
-    SQLite::Database(folder.file("prefs.db").string(), SQLite::OPEN_READWRITE)
-        .exec("DROP TABLE kvs_prefs");
+    SQLite::Database(folder.file("prefs.db"), SQLite::OPEN_READWRITE).exec("DROP TABLE kvs_prefs");
     EXPECT_FALSE(store.setValue(1, "y"));
     EXPECT_EQ(store.getValue(1, std::string("fallback")), "fallback");
     EXPECT_EQ(store.getValue(1, 42), 42);
@@ -99,7 +98,7 @@ TEST_F(KeyValue, BrokenDatabaseGivesDefaultsAndFalse) {
 
 TEST_F(KeyValue, NullValueReadsAsEmptyText) {
     KKeyValuePreference store("prefs.db");
-    SQLite::Database(folder.file("prefs.db").string(), SQLite::OPEN_READWRITE)
+    SQLite::Database(folder.file("prefs.db"), SQLite::OPEN_READWRITE)
         .exec("INSERT INTO kvs_prefs VALUES(4, NULL)");
     EXPECT_EQ(store.getValue(4, std::string("x")), "");
 }

@@ -6,12 +6,12 @@
 #include <future>
 #include <thread>
 
-#include "engine/base/Log.h"
+#include "engine/TempFolder.h"
+#include "engine/system/Language.h"
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
 #include "framework/jni/KJni.h"
 #include "framework/jni/MyJniListeners.h"
-#include "framework/system/KDevice.h"
 #include "jvm/Jvm.h"
 
 namespace {
@@ -19,22 +19,13 @@ namespace {
 using Calls = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-std::vector<std::string> g_log;
-void keepLog(const char* line) { g_log.emplace_back(line); }
-
 class ConnectorInJvm : public JvmTest {
 protected:
     void SetUp() override {
         JvmTest::SetUp();
         callNative("inittialize", "()V");
-        g_log.clear();
-        eng::setLogSink(keepLog);
         AppSetting::sharedSetting()->setInstalledFacebook(true);
         AppSetting::sharedSetting()->setEnableGameCenter(true);
-    }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        JvmTest::TearDown();
     }
 
     void callNative(const char* name, const char* signature) {
@@ -68,6 +59,7 @@ protected:
     }
 
     KConnector& connector = *KConnector::sharedConnector();
+    testutil::LogCapture log;
 };
 
 const Calls kEverythingInJapanese = {
@@ -97,10 +89,10 @@ const Calls kEverythingInJapanese = {
 };
 
 TEST_F(ConnectorInJvm, EveryRequestReachesItsJavaMethod) {
-    KDevice::setLanguage(KDevice::kLanguageJapanese);
+    eng::Language::set(eng::Language::kJapanese);
     requestEverything(connector);
     EXPECT_EQ(jvm.takeCalls(), kEverythingInJapanese);
-    EXPECT_EQ(g_log, Calls{});
+    EXPECT_EQ(log.lines(), Calls{});
 }
 
 TEST_F(ConnectorInJvm, TextCrossesIntactBothWays) {
@@ -189,9 +181,9 @@ TEST_F(ConnectorInJvm, MissingJavaMethodOrClassIsDroppedQuietly) {
         EXPECT_FALSE(noClass.invoke());
     }
     EXPECT_FALSE(env->ExceptionCheck());
-    ASSERT_EQ(g_log.size(), 3u);
-    EXPECT_NE(g_log[0].find("onNoSuchThing"), std::string::npos) << g_log[0];
-    EXPECT_NE(g_log[2].find("NoSuchClass"), std::string::npos) << g_log[2];
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_NE(log.lines()[0].find("onNoSuchThing"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[2].find("NoSuchClass"), std::string::npos) << log.lines()[2];
     connector.showAdTop();
     EXPECT_EQ(jvm.takeCalls(), Calls{"onShowAdTop()"});
 }
@@ -202,7 +194,7 @@ TEST_F(ConnectorInJvm, ExceptionOfAJavaMethodIsClearedAndLogged) {
     connector.showAdTop();
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_EQ(jvm.takeCalls(), (Calls{"onOpenUrl(\"u\")", "onShowAdTop()"}));
-    EXPECT_EQ(g_log.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST_F(ConnectorInJvm, HandshakeWithTheActivitysOwnThread) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/Log.h"
+#include "engine/TempFolder.h"
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
 #include "framework/jni/KSceneQueries.h"
@@ -51,20 +51,14 @@ private:
     }
 };
 
-std::vector<std::string> g_log;
-void keepLog(const char* line) { g_log.emplace_back(line); }
-
 class NativesInJvm : public JvmTest {
 protected:
     void SetUp() override {
         JvmTest::SetUp();
         KSceneQueries::install(&scenes);
         KConnector::sharedConnector()->setCustomEventResponseListener(&scenes);
-        g_log.clear();
-        eng::setLogSink(keepLog);
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         KSceneQueries::install(nullptr);
         KConnector::sharedConnector()->setCustomEventResponseListener(nullptr);
         JvmTest::TearDown();
@@ -108,6 +102,7 @@ protected:
     }
 
     FakeScenes scenes;
+    testutil::LogCapture log;
     AppSetting& setting = *AppSetting::sharedSetting();
 };
 
@@ -181,10 +176,10 @@ TEST_F(NativesInJvm, NoCppExceptionCrossesIntoJava) {
     jniInterface("exitProcessed", "(Z)V", jboolean(JNI_TRUE));
     jniInterface("exitProcessed", "(Z)V", jboolean(JNI_FALSE));
     EXPECT_EQ(scenes.answers, Calls{});
-    ASSERT_EQ(g_log.size(), 7u);
-    EXPECT_NE(g_log[0].find("getCurrentSceneIndex"), std::string::npos) << g_log[0];
-    EXPECT_NE(g_log[0].find("scene switcher broke"), std::string::npos) << g_log[0];
-    EXPECT_NE(g_log[6].find("exitProcessed"), std::string::npos) << g_log[6];
+    ASSERT_EQ(log.lines().size(), 7u);
+    EXPECT_NE(log.lines()[0].find("getCurrentSceneIndex"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("scene switcher broke"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[6].find("exitProcessed"), std::string::npos) << log.lines()[6];
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "framework/connector/KConnector.h"
 
+#include "engine/system/Language.h"
 #include "framework/app/AppSetting.h"
-#include "framework/system/KDevice.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void KConnector::showReviewDialog(int sceneIndex, int dialogId, const char* titl
                                   const char* never) {
     auto* custom = m_custom.load();
     if (!custom) return;
-    const ReviewTexts& texts = KDevice::isJapanese() ? kReviewJapanese : kReviewEnglish;
+    const ReviewTexts& texts = eng::Language::isJapanese() ? kReviewJapanese : kReviewEnglish;
     custom->onShowReviewDialog(sceneIndex, dialogId, orDefault(title, texts.title),
                                orDefault(message, texts.message), orDefault(later, texts.later),
                                orDefault(rate, texts.rate), orDefault(never, texts.never));

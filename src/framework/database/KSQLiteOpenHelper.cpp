@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "framework/system/KDevice.h"
+#include "engine/system/Files.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::optional<std::string> KSQLiteOpenHelper::pathOf(const char* name) {
     for (const auto& part : relative) {
         if (part == "..") return std::nullopt;
     }
-    return KDevice::writablePath() + name;
+    return eng::Files::writableFile(name);
 }
 
 bool KSQLiteOpenHelper::open(const char* name) {
