@@ -97,7 +97,7 @@ struct Affine {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform applied after `inner`: (this * inner)(p) == this(inner(p)).
     constexpr Affine operator*(const Affine& m) const {
-        return {a * m.a + c * m.b,  b * m.a + d * m.b,        a * m.c + c * m.d,
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Affine inverse() const {
