@@ -4,7 +4,6 @@
 
 #include "TextTestSupport.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/text/BitmapFont.h"
 
 namespace eng {
@@ -19,7 +18,7 @@ constexpr const char* kFont =
     "char id=67 x=60 y=20 width=9 height=12 xoffset=0 yoffset=0 xadvance=10\n"  // off the page
     "kern first=65 second=66 amount=-2\n";
 
-class BitmapLabelTest : public test::TextTest {
+class BitmapLabelTest : public testing::Test {
 protected:
     void SetUp() override {
         test::writeWhitePng(folder.file("tiny.png"), 64, 32);

@@ -4,12 +4,11 @@
 
 #include "TextTestSupport.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
 
 namespace eng {
 namespace {
 
-class CharMapLabelTest : public test::TextTest {
+class CharMapLabelTest : public testing::Test {
 protected:
     test::TempFolder folder;
 };

@@ -7,7 +7,6 @@
 
 #include "TextTestSupport.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Files.h"
 #include "engine/text/Font.h"
@@ -15,7 +14,7 @@
 namespace eng {
 namespace {
 
-class LabelTest : public test::TextTest {
+class LabelTest : public testing::Test {
 protected:
     test::TempFolder folder;
 };

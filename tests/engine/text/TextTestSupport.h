@@ -5,19 +5,12 @@
 #include <string>
 
 #include "engine/TempFolder.h"
-#include "engine/base/Object.h"
 #include "engine/render/Texture.h"
 
 namespace eng::test {
 
 using testutil::LogCapture;
 using testutil::TempFolder;
-
-// Releases what a test created, as the director does after every frame.
-class TextTest : public testing::Test {
-protected:
-    void TearDown() override { ReleasePool::shared().drain(); }
-};
 
 // An opaque white picture of the given size, saved as PNG.
 inline void writeWhitePng(const std::string& path, int width, int height) {
