@@ -1,6 +1,9 @@
-// Every test program ends with an empty stage and an empty release pool, so that the leak
-// checker sees only what a test really lost.
+// Every test program runs without a display or a sound card, finds the built assets, and ends
+// with an empty stage and an empty release pool, so that the leak checker sees only what a test
+// really lost.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/base/Object.h"
 #include "engine/scene/Director.h"
@@ -16,5 +19,13 @@ public:
 };
 
 const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new CleanExit);
+
+// Runs before main, so before anything reads the environment; a value set outside wins.
+const bool kEnvironment = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("POMELDY_ASSETS", POMELDY_TEST_ASSETS, 0);
+    return true;
+}();
 
 }  // namespace

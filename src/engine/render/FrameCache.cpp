@@ -110,8 +110,10 @@ bool FrameCache::addFramesFromFile(const std::string& plistPath, Texture* textur
             log("atlas %s: frame %s lies off its page", plistPath.c_str(), frame.name.c_str());
             return false;
         }
-        sheet.frames.emplace_back(
-            frame.name, SpriteFrame::create(texture, frame.rect, frame.offset, frame.originalSize));
+        SpriteFrame* made =
+            SpriteFrame::create(texture, frame.rect, frame.offset, frame.originalSize);
+        if (made) made->setName(frame.name);
+        sheet.frames.emplace_back(frame.name, made);
     }
     addSheet(std::move(sheet));
     return true;

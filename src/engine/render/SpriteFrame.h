@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
 #include "engine/render/Texture.h"
@@ -28,12 +30,16 @@ public:
     Vec2 offset() const { return m_offset; }
     // The untrimmed picture's size in pixels.
     Size originalSize() const { return m_originalSize; }
+    // The name the atlas gave it; empty for a frame made in code.
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
 
 private:
     Ref<Texture> m_texture;
     Rect m_rect;
     Vec2 m_offset;
     Size m_originalSize;
+    std::string m_name;
 };
 
 }  // namespace eng

@@ -141,6 +141,13 @@ Vec2 Director::frameToDesign(Vec2 p) const {
     return {(p.x - s.offset.x) / s.scale, (s.frame.height - p.y - s.offset.y) / s.scale};
 }
 
+Vec2 Director::designToFrame(Vec2 d) const {
+    const State& s = *m_state;
+    return {d.x * s.scale + s.offset.x, s.frame.height - (d.y * s.scale + s.offset.y)};
+}
+
+Viewport Director::viewport() const { return {m_state->frame, m_state->scale, m_state->offset}; }
+
 // Scenes
 
 void Director::runWithScene(Scene* scene) {

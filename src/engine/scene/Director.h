@@ -5,13 +5,13 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
 class ActionManager;
 class DrawList;
 class KeyDispatcher;
-class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -47,6 +47,9 @@ public:
     // Frame pixels per design unit: labels rasterise at this density.
     float contentScale() const;
     Vec2 frameToDesign(Vec2 framePixelFromTopLeft) const;
+    Vec2 designToFrame(Vec2 design) const;  // frame pixels from the top left
+    // How design units land on the frame, as the renderer draws them.
+    Viewport viewport() const;
 
     // Scenes. The new scene is built before the old one dies; the old one dies after the fade,
     // never inside a callback. No touch or key is delivered from the call until the change has

@@ -60,6 +60,7 @@ void Sprite::setTextureRect(const Rect& rect) { show(m_texture, rect, {}, rect.s
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame == nullptr) return;
     show(frame->texture(), frame->rect(), frame->offset(), frame->originalSize());
+    m_pictureName = frame->name();
 }
 
 bool Sprite::setDisplayFrame(const std::string& name) {
@@ -73,6 +74,7 @@ bool Sprite::setDisplayFrame(const std::string& name) {
 }
 
 void Sprite::show(Texture* texture, const Rect& rect, Vec2 offset, Size originalSize) {
+    m_pictureName = texture ? texture->key() : std::string();
     m_texture = texture;
     m_rect = rect;
     m_offset = offset;

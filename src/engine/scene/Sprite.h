@@ -40,6 +40,9 @@ public:
     // Shows the named frame; false and a log line, keeping the picture, when it is missing.
     bool setDisplayFrame(const std::string& name);
 
+    // The frame or file the picture came from (for tools and tests); empty for a made one.
+    const std::string& pictureName() const { return m_pictureName; }
+
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }
     bool isFlipX() const { return m_flipX; }
@@ -61,6 +64,7 @@ private:
     Size m_originalSize;  // pixels
     bool m_flipX = false, m_flipY = false;
     Blend m_blend = Blend::Normal;
+    std::string m_pictureName;
 };
 
 }  // namespace eng
