@@ -1,8 +1,8 @@
 #pragma once
 
 // What the platform side asks of the scene switcher through the natives. The scene switcher
-// answers these once it exists; until then a host (or a test) installs its own answerer, and
-// without one the natives answer as if no scene were running.
+// answers them unless a host (or a test) installs its own answerer; before any scene runs it
+// answers as if none were running.
 class ISceneQueries {
 public:
     virtual ~ISceneQueries() = default;
@@ -14,8 +14,9 @@ public:
 // The one place the natives find the scene switcher: the seam where KSceneManager plugs in.
 class KSceneQueries {
 public:
-    // The answerer, or null. The native initialisation asks for it first, which is where the
-    // scene switcher will be made (and register itself as the connector's response listener).
+    // The installed answerer, else the scene switcher. The native initialisation asks for it
+    // first, which is where the scene switcher is made (and registers itself as the
+    // connector's response listener).
     static ISceneQueries* current();
     static void install(ISceneQueries* queries);
 };
