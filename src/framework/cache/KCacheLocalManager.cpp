@@ -12,8 +12,10 @@ KCacheLocalManager::KCacheLocalManager()
       m_atlases(std::make_shared<KCacheTextureAtlasList>()) {}
 
 KCacheLocalManager::~KCacheLocalManager() {
-    for (const auto& atlas : m_atlases->entries()) counts().releaseTextureAtlasInfo(atlas->getKey());
-    for (const auto& texture : m_textures->entries()) counts().releaseTextureInfo(texture->getKey());
+    for (const auto& atlas : m_atlases->entries())
+        counts().releaseTextureAtlasInfo(atlas->getKey());
+    for (const auto& texture : m_textures->entries())
+        counts().releaseTextureInfo(texture->getKey());
 }
 
 std::shared_ptr<KCacheTexture> KCacheLocalManager::registerTexture(const char* path) {

@@ -36,8 +36,9 @@ public:
     eng::MenuItemImage* createMenuItemImage(const char* normalFrame, const char* selectedFrame,
                                             T* target, void (T::*handler)(eng::MenuItem*)) {
         if (target == nullptr || handler == nullptr) return nullptr;
-        return createMenuItemImage(normalFrame, selectedFrame,
-                                   [target, handler](eng::MenuItem* item) { (target->*handler)(item); });
+        return createMenuItemImage(
+            normalFrame, selectedFrame,
+            [target, handler](eng::MenuItem* item) { (target->*handler)(item); });
     }
     eng::MenuItemImage* createMenuItemImage(const char* normalFrame, const char* selectedFrame,
                                             eng::MenuItem::Callback callback);

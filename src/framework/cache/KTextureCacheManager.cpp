@@ -22,5 +22,6 @@ void KTextureCacheManager::addTextureCachePath(const char* plistPath) {
 
 void KTextureCacheManager::removeTextures() {
     for (const std::string& path : m_texturePaths) eng::TextureCache::shared().remove(path);
-    for (const std::string& path : m_plistPaths) eng::FrameCache::shared().removeFramesFromFile(path);
+    for (const std::string& path : m_plistPaths)
+        eng::FrameCache::shared().removeFramesFromFile(path);
 }

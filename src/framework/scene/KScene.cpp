@@ -86,8 +86,8 @@ void KScene::computeValidGameArea() {
     const bool top = useAdBannerTop();
     const eng::Size& design = m_setting->getDesignScreenSize();
     const eng::Size& game = m_setting->getGameScreenSize();
-    m_validGameContentSize = {game.width, game.height - (top ? banner : 0) -
-                                              (bottom ? banner : 0) - statusBar};
+    m_validGameContentSize = {game.width,
+                              game.height - (top ? banner : 0) - (bottom ? banner : 0) - statusBar};
     m_validGameContentOrigin = {(design.width - game.width) / 2,
                                 (bottom ? banner : 0) + m_setting->getGameScreenOrigin().y};
 }
