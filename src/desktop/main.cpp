@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/AssetsFolder.h"
+#include "engine/audio/Audio.h"
 #include "desktop/DataFolder.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Options.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     eng::Files::setAssetsRoot(assets);
     eng::Files::setWritablePath(data.path());
     if (options.language >= 0) eng::Language::set(options.language);
+
+    // No sound card means silence, not failure.
+    eng::Audio::shared().useSystemDevice();
 
     window.show();
     window.run();
