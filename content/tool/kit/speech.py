@@ -20,7 +20,7 @@ NEXT_AT = (553, 103)  # the next mark's lower left
 BOX = (720, 384)
 FRAME = (96, 84, 624, 370)  # left, bottom, right, top of the wooden frame
 CARD = (105, 93, 615, 361)  # the card the speaker and the words are set on
-STAGE_WIDTH, STAGE_TOP = 124, 352  # the speaker's arch, standing on the portrait's foot
+STAGE_WIDTH, STAGE_TOP = 114, 350  # the speaker's arch, standing on the portrait's foot
 LEDGE = 7
 PLATE = (132, 40)
 NEXT = (30, 26)  # the mark, with room for its line and shadow
@@ -79,7 +79,7 @@ def _stage(doc):
         f"M{x0} {y1}V{y0 + r}C{x0} {y0 + k} {x0 + k} {y0} {x0 + r} {y0}"
         f"C{x1 - k} {y0} {x1} {y0 + k} {x1} {y0 + r}V{y1}Z"
     )
-    halo = shapes.blob(cx, _y(bottom + 96), 56, 56)
+    halo = shapes.blob(cx, _y(bottom + 98), 52, 52)
     ledge = shapes.slab(x0 - 4, y1, right - left + 8, LEDGE, 3.5)
     return group(
         el("path", d=d, fill=BACKDROP),
