@@ -13,33 +13,37 @@ from .errors import BuildError
 RATE = 44100
 SOUNDFONT = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
 PEAK_LIMIT_DB = -1.0
+CODEC_MARGIN_DB = 0.8  # Vorbis rings a little over sharp peaks: level under the limit by this
 SILENCE_DB = -60.0
 
 
-def _run(command, label, cwd):
+def _run(command, cwd):
     result = subprocess.run(command, capture_output=True, cwd=cwd)
     text = (result.stdout + result.stderr).decode(errors="replace")
     return result.returncode, text
 
 
-def render_abc(source, workdir):
-    """The score's samples (frames x 2, float) and the length of its whole bars in seconds."""
+def render_abc(score, label, workdir):
+    """The score's samples (frames x 2, float) and the length of its whole bars in seconds.
+
+    `score` is the ABC text as bytes; `label` names its file in errors.
+    """
     abc = Path(workdir) / "score.abc"
-    abc.write_bytes(source.read())
-    code, text = _run(["abc2midi", "score.abc", "-o", "score.mid"], source.label, workdir)
+    abc.write_bytes(score)
+    code, text = _run(["abc2midi", "score.abc", "-o", "score.mid"], workdir)
     problems = [line for line in text.splitlines() if line.startswith(("Error", "Warning"))]
     if code != 0 or problems or not (Path(workdir) / "score.mid").exists():
-        raise BuildError(source.label, "; ".join(problems) or text.strip() or "abc2midi failed")
+        raise BuildError(label, "; ".join(problems) or text.strip() or "abc2midi failed")
     data = (Path(workdir) / "score.mid").read_bytes()
     try:
         loop = midi.timing(data).loop_seconds()
     except (ValueError, IndexError) as error:
-        raise BuildError(source.label, f"abc2midi wrote a bad MIDI file ({error})") from None
+        raise BuildError(label, f"abc2midi wrote a bad MIDI file ({error})") from None
     command = ["fluidsynth", "-n", "-i", "-q", "-r", str(RATE), "-T", "raw", "-O", "float"]
     command += ["-F", "score.raw", str(SOUNDFONT), "score.mid"]
-    code, text = _run(command, source.label, workdir)
+    code, text = _run(command, workdir)
     if code != 0:
-        raise BuildError(source.label, f"fluidsynth failed: {text.strip()}")
+        raise BuildError(label, f"fluidsynth failed: {text.strip()}")
     samples = np.fromfile(Path(workdir) / "score.raw", dtype="<f4").reshape(-1, 2)
     return samples.astype(np.float64), loop
 
@@ -87,7 +91,7 @@ def level(samples, target_db, window_seconds, label):
     if peak <= 0:
         raise BuildError(label, "is silent")
     gain = 10 ** ((target_db - loudness_db(samples, window_seconds)) / 20)
-    gain = min(gain, 10 ** (PEAK_LIMIT_DB / 20) / peak)
+    gain = min(gain, 10 ** ((PEAK_LIMIT_DB - CODEC_MARGIN_DB) / 20) / peak)
     return samples * gain
 
 

@@ -6,7 +6,7 @@ from .rules.glyphs import bitmap_font, digits
 from .rules.particle import particle
 from .rules.picture import picture, sheet
 from .rules.skeleton import region, skeleton
-from .rules.sound import effect, synth, tune
+from .rules.sound import effect, jingle, synth, tune
 from .sources import TextSource
 
 
@@ -16,6 +16,6 @@ def composed(name, text):
 
 
 __all__ = [
-    "atlas", "bitmap_font", "composed", "copy", "digits", "effect", "frame", "particle",
-    "picture", "region", "sheet", "skeleton", "synth", "tune",
+    "atlas", "bitmap_font", "composed", "copy", "digits", "effect", "frame", "jingle",
+    "particle", "picture", "region", "sheet", "skeleton", "synth", "tune",
 ]  # fmt: skip

@@ -102,6 +102,50 @@ BROKEN = [
         "content/ui/assets.py: missing source nowhere.svg",
     ),
     (
+        "short bar in a score",
+        {
+            "m/assets.py": """
+            from tool.recipes import tune
+            OUTPUTS = [tune("sound/a.ogg", "a.abc")]
+         """,
+            "m/a.abc": "X:1\nM:4/4\nL:1/4\nK:C\nV:1\nC D E F | G4 |\nV:2\nC, E, G, | C,4 |\n",
+        },
+        "content/m/a.abc: Warning in line-char 9-15 : Track 2 is 7",
+    ),
+    (
+        "score abc2midi refuses",
+        {
+            "m/assets.py": """
+            from tool.recipes import effect
+            OUTPUTS = [effect("sound/a.ogg", "a.abc")]
+         """,
+            "m/a.abc": "X:1\nM:4/4\nL:1/4\nK:C\nC D E F | [C E |\n",
+        },
+        "content/m/a.abc: Error",
+    ),
+    (
+        "variant of a voice the score lacks",
+        {
+            "m/assets.py": """
+            from tool.recipes import tune
+            OUTPUTS = [tune("sound/a.ogg", "a.abc", programs={"flute": 73})]
+         """,
+            "m/a.abc": 'X:1\nM:4/4\nL:1/4\nK:C\nV:1 name="oboe"\n%%MIDI program 68\nC4 |\n',
+        },
+        "content/m/a.abc: no voice named flute",
+    ),
+    (
+        "effect script without its function",
+        {
+            "fx/assets.py": """
+            from tool.recipes import synth
+            OUTPUTS = [synth("sound/a.ogg", "a.py", "boom")]
+         """,
+            "fx/a.py": "def bang(rate):\n    return [0.5] * 100\n",
+        },
+        "content/fx/a.py: boom failed",
+    ),
+    (
         "one output from two rules",
         {
             "a/assets.py": """

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 from PIL import Image
 
-from tool import audio, midi, runner
+from tool import abc, audio, midi, runner
 from tool.rules.glyphs import PRINTABLE, read_fnt
 
 from .conftest import square
@@ -102,7 +102,7 @@ def _stat(stats, name):
     "signal,rms,peak",
     [
         ("3.0 * np.sin(2 * np.pi * 440 * t)", -15, -12),  # too loud: brought to the target
-        ("np.sin(2 * np.pi * 1000 * t) * np.where(t < 0.002, 1, 0.01)", None, -1),  # a click
+        ("np.sin(2 * np.pi * 1000 * t) * np.where(t < 0.002, 1, 0.01)", None, -1.8),  # a click
     ],
 )
 def test_an_effect_is_levelled_and_never_clips(content, signal, rms, peak):
@@ -128,5 +128,58 @@ def test_an_effect_is_levelled_and_never_clips(content, signal, rms, peak):
     ).stderr
     if rms is not None:
         assert _stat(stats, "RMS lev dB") == pytest.approx(rms, abs=1)
-    assert _stat(stats, "Pk lev dB") == pytest.approx(peak, abs=0.8)
-    assert _stat(stats, "Pk lev dB") < 0
+    assert _stat(stats, "Pk lev dB") == pytest.approx(peak, abs=0.5)
+    assert _stat(stats, "Pk lev dB") < audio.PEAK_LIMIT_DB
+
+
+def _decoded(path):
+    raw = subprocess.run(["sox", str(path), "-t", "f32", "-"], capture_output=True).stdout
+    return np.frombuffer(raw, "<f4")
+
+
+LOOPS = """
+    from tool.recipes import effect, synth
+    OUTPUTS = [effect("sound/roll.ogg", "roll.abc", loop=True),
+               synth("sound/hum.ogg", "hum.py", loop=True)]
+"""
+ROLL = "X:1\nM:2/4\nL:1/16\nQ:1/4=120\nK:C\n%%MIDI channel 10\nD,,D,,D,,D,, D,,D,,D,,D,, |\n"
+HUM = """
+    from tool import sfx
+    def render(rate):
+        t = sfx.clock(1.5)
+        return sfx.band(sfx.white(1.5, sfx.seeded(1)), 200, 900, loop=True) * (1 + 0 * t)
+"""
+
+
+def test_looped_effects_keep_their_length_and_join_without_a_jump(content):
+    content.write("fx/assets.py", LOOPS)
+    content.write("fx/roll.abc", ROLL)
+    content.write("fx/hum.py", HUM)
+    assert not build(content).errors
+    for name, seconds in (("roll", 1.0), ("hum", 1.5)):
+        samples = _decoded(content.out / f"sound/{name}.ogg")
+        assert len(samples) == round(seconds * audio.RATE), f"{name} is one whole turn"
+        steps = np.abs(np.diff(samples))
+        seam = abs(float(samples[0]) - float(samples[-1]))
+        assert seam <= np.percentile(steps, 99), f"{name} jumps where it starts again"
+
+
+def test_a_variant_plays_the_same_notes_faster_and_higher_but_not_the_drums(tmp_path):
+    score = (
+        'X:1\nM:4/4\nL:1/4\nQ:1/4=100\nK:C\nV:1 name="tune"\n%%MIDI program 79\nC E G c |\n'
+        'V:2 name="drums"\n%%MIDI channel 10\nC,, C,, C,, C,, |\n'
+    )
+    timings, notes = [], []
+    for text in (score, abc.vary(score, "s.abc", tempo=1.5, transpose=2, programs={"tune": 56})):
+        (tmp_path / "s.abc").write_text(text)
+        subprocess.run(["abc2midi", "s.abc", "-o", "s.mid"], cwd=tmp_path, capture_output=True)
+        data = (tmp_path / "s.mid").read_bytes()
+        timings.append(midi.timing(data).loop_seconds())
+        played = [(b, data[i + 1]) for i, b in enumerate(data[:-2]) if b >> 4 == 9 and data[i + 2]]
+        notes.append(sorted(set(played)))
+        programs = {data[i + 1] for i, b in enumerate(data[:-1]) if b >> 4 == 0xC}
+    assert timings[1] == pytest.approx(timings[0] / 1.5, rel=0.01)
+    tune, drums = 0x90, 0x99
+    assert [n + 2 for s, n in notes[0] if s == tune] == [n for s, n in notes[1] if s == tune]
+    assert [n for s, n in notes[0] if s == drums] == [n for s, n in notes[1] if s == drums]
+    assert programs == {56}
