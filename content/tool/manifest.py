@@ -2,10 +2,12 @@
 
 A build description is a file named `assets.py` beside its sources. It imports the rule makers
 from `tool.recipes` and lists what it builds in `OUTPUTS`; file names in it are relative to its
-folder.
+folder. A description may import the Python modules beside it as a package named after its
+folder (`from food import dishes` in content/food/assets.py).
 """
 
 import runpy
+import sys
 from pathlib import Path
 
 from .errors import BuildError, KitError
@@ -27,6 +29,8 @@ def find(content):
 def load(path, content):
     """The rules of one build description, bound to its folder."""
     origin = path.relative_to(content.parent) if content.parent in path.parents else path
+    if str(content) not in sys.path:
+        sys.path.insert(0, str(content))
     try:
         namespace = runpy.run_path(str(path))
     except BuildError:

@@ -1,0 +1,1 @@
+"""The food pictures: foodstuffs, cookware and the dishes made of them."""

@@ -1,0 +1,396 @@
+"""Toppings of roe, fish, shellfish and seaweed, drawn round their origin at dish size."""
+
+from tool.kit import motifs, palette
+from tool.kit.food import body, flat, oval, smooth, spots, stroke
+from tool.kit.svg import el, group
+
+from .catalogue import (
+    AJI,
+    ASARI,
+    BREAM,
+    CARROT,
+    EEL,
+    HAMAGURI,
+    KOMBU,
+    NORI,
+    ONION,
+    ROE,
+    SALMON,
+    SCALLOP,
+    SHIRASU,
+    SHRIMP,
+    SHUNGIKU,
+    SQUID,
+    TARAKO,
+    TUNA,
+    URCHIN,
+    WAKAME,
+)
+from .tops import battered, crust, dot, gleam, lifted, topping
+
+roe = lifted("roe", "top-roe", ROE)
+salmon_slice = lifted("salmon", "top-salmon", SALMON)
+wakame = lifted("wakame", "top-wakame", WAKAME)
+tempura_shrimp = lifted("tempura", "top-tempura", SHRIMP)
+
+
+@topping("urchin", URCHIN)
+def urchin_tongue(doc):
+    """One golden tongue of sea urchin, finely ridged."""
+    d = smooth([(-5, 8), (-7, 0), (-5, -8), (0, -10), (5, -8), (7, 0), (5, 8), (0, 9)], tension=0.9)
+    ridges = stroke("M-4-5Q0-3 4-5M-5 0Q0 2 5 0M-4 5Q0 7 4 5", "#E88A1C", 1.1)
+    return group(
+        body(
+            doc, d, "#FFB43A", "#F08A1C", line=1.3, ink="#A8560E", shift=(-1.5, -2), inside=[ridges]
+        ),
+        gleam("M-4-6Q-2-8 0-8", 1.1),
+    )
+
+
+@topping("salmon-flakes", SALMON)
+def salmon_flakes(doc):
+    """Flaked grilled salmon, pink crumbs in a little heap."""
+    flakes = [
+        (-6, 2, 4, 20),
+        (0, -1, 4.4, -10),
+        (6, 2, 3.8, 40),
+        (-3, -5, 3.4, 60),
+        (3, 5, 3.2, -30),
+        (-9, -2, 2.8, 10),
+    ]
+    parts = []
+    for x, y, r, turn in flakes:
+        parts.append(
+            body(
+                doc,
+                oval(x, y, r, r * 0.7, turn),
+                "#F79A78",
+                "#E0745A",
+                line=1.1,
+                ink="#A8402A",
+                shift=(-1, -1),
+            )
+        )
+        parts.append(
+            stroke(f"M{x - r * 0.5} {y}Q{x} {y - r * 0.4} {x + r * 0.5} {y}", "#FFD2BC", 0.8)
+        )
+    return group(*parts)
+
+
+@topping("nori-strips", NORI)
+def nori_strips(doc):
+    """A tuft of shredded laver."""
+    strips = [
+        (-6, 0, 20),
+        (-2, -3, -15),
+        (3, 1, 35),
+        (6, -2, -40),
+        (0, 3, 5),
+        (-8, -4, -60),
+        (8, 3, 60),
+    ]
+    return "".join(
+        group(
+            motifs.part(doc, "food", "top-nori"),
+            transform=f"translate({x} {y}) rotate({turn}) scale(0.9)",
+        )
+        for x, y, turn in strips
+    )
+
+
+@topping("nori-sheet", NORI)
+def nori_sheet(doc):
+    """A square of laver stood up at the side of the bowl."""
+    d = "M-12-14L12-16L13 14L-11 15Z"
+    return group(
+        body(doc, d, "#34503A", "#1E2E22", line=1.5, ink="#141E16", shift=(-1.5, -2)),
+        stroke("M-8-8L9-9M-8 0L10-1M-8 8L10 7", "#4E6A4A", 0.9),
+        gleam("M-9-12L4-13", 1.2),
+    )
+
+
+@topping("tuna", TUNA)
+def tuna_slice(doc):
+    """A slice of red tuna sashimi, its grain in pale curves."""
+    d = "M-10-16Q-10-20-6-20H6Q10-20 10-16L9 16Q9 20 5 20H-5Q-9 20-9 16Z"
+    grain = "".join(stroke(f"M-10 {y}Q0 {y - 4} 10 {y}", "#F0707E", 1.2) for y in (-10, -2, 6, 14))
+    return group(
+        body(
+            doc, d, "#D8303E", "#A81E2C", line=1.5, ink="#6A0E18", shift=(-1.5, -2), inside=[grain]
+        ),
+        gleam("M-6-16V-6", 1.4),
+    )
+
+
+@topping("zuke", TUNA)
+def tuna_cube(doc):
+    """A cube of soy-marinated tuna, dark and glossy."""
+    top = "M-7-3L0-6L7-3L0 0Z"
+    left = "M-7-3L0 0V7L-7 4Z"
+    right = "M0 0L7-3V4L0 7Z"
+    return group(
+        flat(left, "#8E1E26", 1.1, "#4A0A12"),
+        flat(right, "#6E1420", 1.1, "#4A0A12"),
+        flat(top, "#B8323E", 1.1, "#4A0A12"),
+        stroke("M-4-3L0-4.5", palette.WHITE, 0.9, opacity=0.7),
+    )
+
+
+@topping("negitoro", TUNA)
+def negitoro(doc):
+    """Minced fatty tuna in a soft pink mound."""
+    d = crust(0, 0, 22, 13, 31, 18, 1.4)
+    return group(
+        body(doc, d, "#F08A96", "#D0606E", line=1.4, ink="#8A2A36", shift=(-2, -3)),
+        spots([(-10, -2), (-2, -6), (8, -3), (12, 3), (-6, 5), (3, 3)], 1.2, "#FFC2C8"),
+        gleam("M-14-4Q-10-9-4-10"),
+    )
+
+
+@topping("asari", ASARI)
+def asari_open(doc):
+    """A small clam open, its meat showing, the shell striped."""
+    shell = smooth([(-10, 2), (-8, -5), (0, -8), (8, -5), (10, 2), (0, 6)], tension=0.9)
+    return group(
+        body(
+            doc,
+            shell,
+            "#D6C2A6",
+            "#B09A7E",
+            line=1.3,
+            ink="#5A4636",
+            inside=[stroke("M-8 0L-5-3-2 0 1-3 4 0 7-3", "#6A4A3A", 1)],
+        ),
+        body(doc, oval(0, 0, 6, 3.6), "#F4D2A0", "#DCA870", line=1, ink="#8A5A30", shift=(-1, -1)),
+    )
+
+
+@topping("hamaguri", HAMAGURI)
+def hamaguri_open(doc):
+    """A big clam open in its shell, plump meat inside."""
+    back = smooth([(-14, 0), (-10, -9), (0, -12), (10, -9), (14, 0), (0, 4)], tension=0.9)
+    front = smooth([(-14, 0), (0, -3), (14, 0), (10, 7), (0, 10), (-10, 7)], tension=0.9)
+    return group(
+        body(
+            doc,
+            back,
+            "#F2E2C6",
+            "#D8C2A0",
+            line=1.4,
+            ink="#6A4A30",
+            inside=[stroke("M-10-5Q0-10 10-5", "#B08A62", 1.2)],
+        ),
+        body(
+            doc, oval(0, -3, 9, 4.6), "#F4C894", "#D89A62", line=1.1, ink="#8A5A30", shift=(-1, -1)
+        ),
+        body(
+            doc,
+            front,
+            "#E8D0AA",
+            "#C9A87E",
+            line=1.4,
+            ink="#6A4A30",
+            inside=[stroke("M-10 4Q0 0 10 4M-8 7Q0 4 8 7", "#A07A52", 1.1)],
+        ),
+        gleam("M-9 2Q-5 0-1-1", 1.1),
+    )
+
+
+@topping("namerou", AJI)
+def namerou(doc):
+    """Horse mackerel chopped fine with its seasoning: a grey-pink mound flecked with silver."""
+    d = crust(0, 0, 20, 12, 41, 16, 1.4)
+    return group(
+        body(doc, d, "#D8A8A4", "#B88480", line=1.4, ink="#6A4A48", shift=(-2, -3)),
+        spots([(-10, -2), (-2, -6), (8, -3), (11, 3), (-6, 4), (2, 2)], 1.3, "#C8D4DA"),
+        spots([(-6, -4), (5, 0), (-1, 5), (9, -6)], 1, "#9A6A66"),
+    )
+
+
+@topping("tsumire", AJI)
+def tsumire(doc):
+    """A fish ball, grey and soft."""
+    return group(
+        body(
+            doc,
+            oval(0, 0, 6.5, 5.5),
+            "#B8AEA6",
+            "#968A80",
+            line=1.3,
+            ink="#5A504A",
+            shift=(-1.5, -1.5),
+        ),
+        spots([(-2, -1), (2, 1.5), (1, -2.5)], 0.7, "#7A6E66"),
+        gleam("M-4-2Q-3-4-1-4", 1),
+    )
+
+
+@topping("shirasu", SHIRASU)
+def shirasu_heap(doc):
+    """A heap of tiny white fish, each with two black eyes."""
+    fishes = [(-12, 3, 10), (-6, 5, -20), (0, 4, 30), (6, 5, -10), (12, 3, 20), (-9, -1, -30),
+              (-3, 0, 15), (3, -1, -25), (9, -1, 5), (-5, -5, 0), (1, -5, -15), (7, -5, 35),
+              (-1, 8, 40)]  # fmt: skip
+    parts = []
+    for x, y, turn in sorted(fishes, key=lambda p: p[1]):
+        parts.append(
+            group(
+                flat("M-6 0C-5-1.8 3-1.8 6 0C3 1.8-5 1.8-6 0Z", "#F2EEE2", 0.9, "#8A8476"),
+                stroke("M-3 0.4H4", "#D8D2C2", 0.6),
+                dot(-4.2, -0.2, 0.8, palette.INK),
+                transform=f"translate({x} {y}) rotate({turn})",
+            )
+        )
+    return group(*parts)
+
+
+@topping("scallop", SCALLOP)
+def scallop_round(doc):
+    """A fat raw scallop, cream white with a pearly sheen."""
+    return group(
+        body(
+            doc, oval(0, 0, 8, 6.4), "#FFF6E8", "#E8D6BC", line=1.4, ink="#9A8466", shift=(-1.5, -2)
+        ),
+        stroke("M-5 2Q0 4 5 2", "#F2DCC0", 1.1),
+        gleam("M-5-2Q-3-4 0-4", 1.1),
+    )
+
+
+@topping("squid-tempura", SQUID)
+def squid_tempura(doc):
+    """A ring of squid in crisp batter."""
+    outer = crust(0, 0, 11, 8, 51, 18, 1.3)
+    return group(
+        battered(doc, outer, crumbs=[(-6, -3), (4, -5), (7, 2), (-4, 5)]),
+        body(
+            doc, oval(0.5, 0, 5, 3.4), "#FBF2EA", "#E6D4C8", line=1.1, ink="#9A5A1A", shift=(1, 1)
+        ),
+    )
+
+
+@topping("eel", EEL)
+def eel_fillet(doc):
+    """A grilled eel fillet glazed with sweet sauce, grill marks across it."""
+    d = "M-22-8Q-22-12-18-12H18Q22-12 22-8V8Q22 12 18 12H-18Q-22 12-22 8Z"
+    marks = "".join(stroke(f"M{x}-11L{x + 6} 11", "#5A2A0E", 1.6) for x in (-16, -6, 4, 14))
+    return group(
+        body(
+            doc,
+            d,
+            "#B8662A",
+            "#8A4218",
+            line=1.5,
+            ink="#4A200A",
+            shift=(-2, -3),
+            inside=[marks, stroke("M-20 4Q0 8 20 4", "#D88A44", 1.3)],
+        ),
+        gleam("M-17-8H2", 1.5),
+        gleam("M6-8H14", 1.2),
+    )
+
+
+@topping("ebi-fry", SHRIMP)
+def ebi_fry(doc):
+    """A panko-fried shrimp, its red tail fanned out."""
+    d = crust(0, 0, 22, 7, 61, 24, 1.5)
+    tail = "M20 0L30-8Q32-2 28 0Q32 2 30 8Z"
+    return group(
+        body(doc, tail, "#F05A3A", "#C43A22", line=1.3, ink="#7A1E14", shift=(-1, -1)),
+        battered(
+            doc,
+            d,
+            base="#E9A850",
+            shade="#C47A2A",
+            line="#7A4418",
+            crumbs=[(-14, -2), (-6, 2), (2, -3), (10, 1), (-10, 3), (6, 3)],
+        ),
+    )
+
+
+@topping("kakiage", SHRIMP, ONION, CARROT, SHUNGIKU)
+def kakiage(doc):
+    """A round fritter of shrimp, onion, carrot and chrysanthemum leaf in batter."""
+    d = crust(0, 0, 24, 13, 71, 26, 1.8)
+    bits = [
+        stroke("M-14-2L-4-6M-10 4L2 0M4-6L14-2M6 4L16 0", "#8A3A0E", 3.4),
+        stroke("M-14-2L-4-6M-10 4L2 0M4-6L14-2M6 4L16 0", "#F5842A", 2),
+        flat("M-4-2C-2-6 4-6 6-3C4-1 0 0-4-2Z", "#F28A78", 1, "#A8402A"),
+        flat("M8 4C10 1 14 2 14 5C12 7 9 7 8 4Z", "#F28A78", 1, "#A8402A"),
+        flat("M-18 2L-14-4-12 0-9-4-8 2Z", "#3E8A3A", 1, "#1F3F22"),
+        flat("M2 6L5 1 7 5 10 2 10 7Z", "#4E9A40", 1, "#1F3F22"),
+        stroke("M-6 6Q-2 3 2 6", "#FFF2CC", 1.6),
+    ]
+    return group(battered(doc, d, crumbs=[(-16, -6), (-8, 8), (12, -8), (16, 6), (0, -10)]), *bits)
+
+
+@topping("bream", BREAM)
+def bream_slice(doc):
+    """A thin slice of sea bream, white with a rosy edge of skin."""
+    d = "M-6-18Q0-21 6-18L8 16Q0 20-8 16Z"
+    return group(
+        body(
+            doc,
+            d,
+            "#FFF4F0",
+            "#F0D8D4",
+            line=1.3,
+            ink="#B8767A",
+            shift=(-1.5, -2),
+            inside=[
+                stroke("M7-18L9 16", "#F07A8A", 3),
+                stroke("M-4-10Q0-12 4-10M-4 0Q0-2 4 0M-4 10Q0 8 4 10", "#F4C8C8", 0.9),
+            ],
+        ),
+        gleam("M-4-15V-6", 1.1),
+    )
+
+
+@topping("tarako", TARAKO)
+def tarako_piece(doc):
+    """A plump sac of cod roe, cut open at one end to show the grains."""
+    d = smooth([(-16, 0), (-12, -6), (4, -7), (14, -4), (16, 2), (6, 7), (-12, 6)], tension=0.9)
+    return group(
+        body(
+            doc,
+            d,
+            "#F58490",
+            "#D85A6A",
+            line=1.4,
+            ink="#8A2A36",
+            shift=(-1.5, -2),
+            inside=[spots([(-8, -1), (-2, 2), (4, -2), (9, 1), (-12, 2)], 0.9, "#FFB8BE")],
+        ),
+        flat(oval(14, -1, 3, 4.4), "#FF9AA4", 1, "#8A2A36"),
+        spots([(13.5, -2.5), (15, 0), (13.4, 1.4)], 0.7, "#FFE0E2"),
+        gleam("M-10-3Q-2-6 6-5", 1.3),
+    )
+
+
+@topping("kombu", KOMBU)
+def kombu_knot(doc):
+    """A knot of kelp, dark olive-green."""
+    loop = "M-10 2C-10-6 0-8 2-2S-2 8-8 6M0 2C4-6 12-6 12 0S4 6 0 2Z"
+    return group(
+        stroke(loop, "#2A3420", 5.6),
+        stroke(loop, "#5E6E3E", 3.6),
+        stroke("M-6-3Q-2-5 0-3", "#8A9A62", 1),
+    )
+
+
+@topping("roe-heap", ROE)
+def roe_heap(doc):
+    """A glistening heap of salmon roe on its own red sheen."""
+    beads = [(-14, -8), (-5, -10), (4, -10), (12, -8), (-18, -1), (-9, -3), (0, -4), (9, -3),
+             (17, -1), (-14, 5), (-5, 3), (4, 3), (13, 5), (-9, 9), (0, 9), (9, 10), (-18, 9),
+             (18, 9)]  # fmt: skip
+    parts = [el("ellipse", rx=24, ry=14, fill="#C23A18")]
+    for x, y in sorted(beads, key=lambda p: p[1]):
+        parts.append(motifs.part(doc, "food", "top-roe", transform=f"translate({x} {y})"))
+    return group(*parts)
+
+
+@topping("ebi-bits", SHRIMP)
+def shrimp_bits(doc):
+    return flat("M-5 0C-4-4 3-4 5-1C3 1-1 2-5 0Z", "#F28A78", 1, "#A8402A") + stroke(
+        "M-3-1L-2 1M0-2L1 1", "#FFF0E8", 0.7
+    )
