@@ -6,7 +6,6 @@ from tool.kit import motifs, palette
 from tool.kit.food import at, body, flat, ground, oval, smooth, stroke
 from tool.kit.svg import el, group
 
-from .common import saucer
 from .register import stuff
 
 
@@ -247,41 +246,30 @@ def bok_choy(doc):
 
 @stuff(51)
 def lettuce(doc):
-    """A loose round head of bright frilly lettuce."""
-    outer = smooth(
-        [
-            (6, 40),
-            (8, 26),
-            (18, 14),
-            (32, 10),
-            (46, 14),
-            (56, 26),
-            (58, 40),
-            (50, 52),
-            (32, 56),
-            (14, 52),
-        ],
-        tension=0.9,
-    )
-    frill = (
-        "M6 40Q10 34 12 40Q16 30 20 38Q24 28 28 36Q32 26 36 36Q40 28 44 38Q48 30 52 40Q56 34 58 40"
-    )
-    inner = smooth([(16, 38), (22, 24), (32, 20), (42, 24), (48, 38), (32, 46)], tension=0.9)
-    return group(
-        ground(),
-        body(doc, outer, "#9ED05A", "#6EAA3A", ink="#2F5A2E", inside=[stroke(frill, "#C8E88A", 2)]),
-        body(
-            doc,
-            inner,
-            "#C4E680",
-            "#9CC85A",
-            ink="#2F5A2E",
-            line=2.0,
-            inside=[stroke("M32 44V24M32 36L24 28M32 34L40 27", "#E8F6C0", 1.3)],
-            shift=(-1, -2),
-        ),
-        stroke("M12 30Q16 20 24 16", palette.WHITE, 1.8, opacity=0.7),
-    )
+    """A loose head of lettuce, its pale leaves open and ruffled at the edges."""
+    parts = [ground()]
+    leaves = [(-48, "#8CC850"), (48, "#8CC850"), (-22, "#A6D85E"), (22, "#A6D85E"), (0, "#C0E47A")]
+    for turn, colour in leaves:
+        edge = "M0 0C-14-4-18-20-12-32Q-9-30-8-34Q-4-31-2-36Q1-32 3-36Q6-31 8-34Q10-30 12-32"
+        edge += "C18-20 14-4 0 0Z"
+        parts.append(
+            group(
+                body(
+                    doc,
+                    edge,
+                    colour,
+                    palette.shade(colour, 0.22),
+                    ink="#2F5A2E",
+                    line=2.0,
+                    inside=[
+                        stroke("M0-2V-28M0-12L-6-20M0-16L6-24", palette.tint(colour, 0.45), 1.4)
+                    ],
+                    shift=(-1.5, -2),
+                ),
+                transform=at(32, 55, turn, 1.0 if turn else 1.05),
+            )
+        )
+    return group(*parts)
 
 
 @stuff(52)
@@ -329,54 +317,37 @@ def radish_sprouts(doc):
 
 @stuff(53)
 def sesame(doc):
-    """A little dish of toasted white sesame, a few seeds spilt."""
-    parts = [ground(), saucer(doc, colour="#5A3A2A", band="#8C5A40")]
-    heap = smooth([(10, 48), (18, 38), (32, 34), (46, 38), (54, 48), (32, 52)], tension=0.9)
-    parts.append(body(doc, heap, "#F4E2B8", "#DCC088", line=1.6, ink="#8C5630"))
-    seeds = [
-        (16, 46),
-        (22, 42),
-        (28, 39),
-        (35, 38),
-        (42, 41),
-        (48, 45),
-        (20, 48),
-        (27, 45),
-        (34, 44),
-        (41, 46),
-        (31, 49),
-        (38, 50),
-        (25, 50),
-        (45, 49),
-        (32, 41),
+    """White and black sesame heaped on a little wooden spoon, seeds spilt before it."""
+    spoon = "M6 44C6 34 18 30 30 32C40 34 44 40 42 46C40 52 26 54 16 52C10 51 6 48 6 44Z"
+    parts = [
+        ground(),
+        stroke("M40 42L60 30", palette.INK, 7),
+        stroke("M40 42L60 30", palette.WOOD_LIGHT, 3.6),
+        body(doc, spoon, palette.WOOD_LIGHT, palette.WOOD),
     ]
-    for i, (x, y) in enumerate(seeds):
+    seeds = [(12, 42, 1), (17, 39, 0), (22, 37, 0), (28, 37, 1), (33, 39, 0), (38, 42, 0),
+             (14, 46, 0), (19, 44, 1), (25, 42, 0), (31, 43, 0), (36, 46, 1), (21, 48, 0),
+             (27, 47, 0), (32, 49, 0), (25, 34, 0), (30, 33, 1), (19, 34, 0),
+             (16, 50, 1)]  # fmt: skip
+    for i, (x, y, black) in enumerate(seeds):
+        colour, line = ("#3A2A24", "#1E1410") if black else ("#FFF2D2", "#A8784A")
         parts.append(
             el(
                 "ellipse",
                 cx=x,
                 cy=y,
-                rx=1.9,
-                ry=1.1,
-                fill="#FFF6DC",
-                stroke="#A8784A",
-                stroke_width=0.6,
+                rx=2.6,
+                ry=1.5,
+                fill=colour,
+                stroke=line,
+                stroke_width=0.7,
                 transform=f"rotate({(i * 47) % 180 - 90} {x} {y})",
             )
         )
-    for x, y, a in ((8, 56, 20), (56, 55, -30), (52, 58, 40)):
+    for x, y, a in ((10, 57, 20), (48, 56, -30), (54, 58, 40), (44, 59, 10)):
         parts.append(
-            el(
-                "ellipse",
-                cx=x,
-                cy=y,
-                rx=1.9,
-                ry=1.1,
-                fill="#FFF6DC",
-                stroke="#A8784A",
-                stroke_width=0.6,
-                transform=f"rotate({a} {x} {y})",
-            )
+            el("ellipse", cx=x, cy=y, rx=2.6, ry=1.5, fill="#FFF2D2", stroke="#A8784A",
+               stroke_width=0.7, transform=f"rotate({a} {x} {y})")  # fmt: skip
         )
     return group(*parts)
 

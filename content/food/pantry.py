@@ -15,40 +15,31 @@ def egg(doc):
 
 @stuff(2)
 def dried_bonito(doc):
-    """A hard bonito log behind a heap of pink shavings."""
-    log = smooth([(6, 30), (20, 18), (44, 10), (58, 12), (56, 22), (34, 32), (12, 38)])
-    flakes = []
-    shapes = [
-        (17, 45, -20),
-        (27, 41, 15),
-        (38, 44, -5),
-        (47, 47, 25),
-        (22, 51, 10),
-        (34, 51, -25),
-        (44, 52, 5),
-    ]
-    curl = "M-7 2C-6-4 2-6 6-3C8-1 6 3 3 2C1 1 2-1 3-1"
-    for x, y, turn in shapes:
-        flakes.append(
-            group(
-                flat("M-7 2C-6-4 2-6 6-3C9 0 5 5-1 5C-4 5-7 4-7 2Z", "#F6C6A6", 1.6, "#A8634A"),
-                stroke(curl, "#D98F72", 1.1),
-                transform=at(x, y, turn),
-            )
+    """A hard bonito log, one shaving curling off it, before a fluffy heap of pink flakes."""
+    log = smooth([(30, 22), (42, 10), (56, 6), (60, 12), (52, 22), (38, 28)])
+    flake = "M-9 1Q-7-4-3-3Q0-7 4-4Q8-5 9-1Q8 3 4 2Q1 5-2 2Q-6 5-9 1Z"
+    heap = [(14, 44, -20, 1.2), (24, 40, 15, 1.3), (36, 42, -5, 1.3), (46, 46, 25, 1.1),
+            (18, 50, 10, 1.2), (30, 48, -25, 1.3), (42, 51, 5, 1.2), (27, 36, 30, 1.1),
+            (10, 52, -10, 1.0), (52, 52, 15, 1.0)]  # fmt: skip
+    flakes = [
+        group(
+            flat(flake, "#F7CDB4", 1.2, "#A8634A"),
+            stroke("M-6 0Q-3-2 0 0T6 0", "#D9937A", 1.1),
+            transform=at(x, y, turn, s),
         )
+        for x, y, turn, s in heap
+    ]
     return group(
         ground(),
         body(
             doc,
             log,
-            "#9A5B36",
-            "#6E3B22",
-            inside=[
-                stroke("M14 30Q30 22 52 16", "#B87A4E", 1.4),
-                stroke("M18 35Q34 27 54 20", "#7A4428", 1),
-            ],
-            gloss="M22 20Q32 14 44 12",
+            "#8A5230",
+            "#623420",
+            inside=[stroke("M36 22Q46 14 56 10", "#B07A52", 1.4)],
+            gloss="M40 16Q48 10 54 8",
         ),
+        flat("M44 26C48 30 54 30 56 26C54 24 50 26 48 24Z", "#F7CDB4", 1.1, "#A8634A"),
         *flakes,
     )
 
@@ -289,10 +280,9 @@ def ponzu(doc):
 
 @stuff(10)
 def cheese(doc):
-    """A wedge of yellow cheese with round holes."""
-    top = "M6 34L40 16L58 28L24 44Z"
-    side = "M6 34L24 44V54L6 44Z"
-    front = "M24 44L58 28V38L24 54Z"
+    """A tall wedge of yellow cheese, holes in its cut faces."""
+    top = "M8 40L46 14L58 34Z"
+    front = "M8 40L58 34V46L8 52Z"
     return group(
         ground(),
         body(
@@ -301,11 +291,11 @@ def cheese(doc):
             "#F7C948",
             "#E3A92E",
             inside=[
-                el("circle", cx=36, cy=44, r=3, fill="#D89A28"),
-                el("circle", cx=49, cy=36, r=2, fill="#D89A28"),
+                el("ellipse", cx=24, cy=46, rx=3.4, ry=2.4, fill="#D89A28"),
+                el("ellipse", cx=42, cy=43, rx=2.4, ry=1.8, fill="#D89A28"),
+                el("circle", cx=52, cy=41, r=1.6, fill="#D89A28"),
             ],
         ),
-        body(doc, side, "#EDB53A", "#D39A28"),
         body(
             doc,
             top,
@@ -313,10 +303,10 @@ def cheese(doc):
             "#F5C94A",
             shift=(-1, -1),
             inside=[
-                el("ellipse", cx=28, cy=30, rx=4, ry=2.4, fill="#E8B23A"),
-                el("ellipse", cx=42, cy=26, rx=2.6, ry=1.6, fill="#E8B23A"),
+                el("ellipse", cx=36, cy=30, rx=4, ry=2.4, fill="#E8B23A"),
+                el("ellipse", cx=48, cy=26, rx=2.2, ry=1.4, fill="#E8B23A"),
             ],
-            gloss="M14 32L36 20",
+            gloss="M14 38L42 19",
         ),
     )
 

@@ -131,27 +131,13 @@ def toasted_laver(doc):
 
 @stuff(26)
 def wakame(doc):
-    """Frilled fronds of green seaweed."""
-    fronds = [
-        ("M10 48C8 38 14 30 22 26C20 34 22 40 28 44C22 46 16 48 10 48Z", "#4F8A3A"),
-        ("M20 50C18 36 28 22 40 16C36 28 38 36 46 42C38 46 28 50 20 50Z", "#3C7A36"),
-        ("M34 52C34 42 42 32 54 30C50 38 52 44 58 48C50 52 42 52 34 52Z", "#5C9A44"),
-    ]
-    parts = [ground()]
-    for d, colour in fronds:
-        parts.append(
-            body(
-                doc,
-                d,
-                colour,
-                palette.shade(colour, 0.25),
-                ink="#1F3F22",
-                inside=[
-                    stroke("M16 44Q24 36 34 28M28 46Q38 38 48 34", palette.tint(colour, 0.3), 1.2)
-                ],
-            )
-        )
-    parts.append(stroke("M22 48Q30 40 36 24M38 50Q44 42 52 34", "#8FC46A", 1.3))
+    """A heap of soft, wavy wakame, dark green and glistening, on a saucer."""
+    pieces = [(18, 42, -20, 2.0), (34, 38, 10, 2.2), (46, 43, -10, 2.0), (26, 46, 25, 2.1),
+              (40, 47, -30, 1.9), (30, 34, -5, 1.8)]  # fmt: skip
+    parts = [ground(), saucer(doc, colour=palette.SKY, band=palette.SEA)]
+    for x, y, turn, scale in sorted(pieces, key=lambda p: p[1]):
+        parts.append(motifs.part(doc, "food", "top-wakame", transform=at(x, y, turn, scale)))
+    parts.append(spots([(24, 36), (40, 40), (33, 44)], 1.1, palette.WHITE, opacity=0.85))
     return group(*parts)
 
 
@@ -264,17 +250,17 @@ def _clam(doc, x, y, w, h, turn, colour, shade, ink, pattern):
 
 @stuff(30)
 def asari_clam(doc):
-    """Two small clams with zigzag markings."""
+    """Two small clams, cream shells with dark zigzag markings."""
     zig = "M-10 2L-6-2-2 3 2-3 6 2 10-2"
     pattern = [
-        stroke(zig, "#6A4A3A", 1.3),
-        stroke("M-8 7L-4 4 0 8 4 4 8 7", "#6A4A3A", 1.1),
-        stroke("M-7-5L-3-8 1-5 5-8", "#8A6A5A", 1),
+        stroke(zig, "#5A3A2E", 1.6),
+        stroke("M-8 7L-4 4 0 8 4 4 8 7", "#5A3A2E", 1.3),
+        stroke("M-7-5L-3-8 1-5 5-8", "#7A5A4A", 1.1),
     ]
     return group(
         ground(),
-        _clam(doc, 22, 42, 26, 22, -12, "#D8C8B0", "#B8A48A", palette.INK, pattern),
-        _clam(doc, 42, 36, 26, 22, 14, "#C9B49A", "#A8927A", palette.INK, pattern),
+        _clam(doc, 22, 42, 26, 22, -12, "#EDE0C8", "#C8B496", palette.INK, pattern),
+        _clam(doc, 42, 36, 26, 22, 14, "#D8C8D8", "#B4A2B8", palette.INK, pattern),
     )
 
 
