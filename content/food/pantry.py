@@ -16,7 +16,7 @@ def egg(doc):
 @stuff(2)
 def dried_bonito(doc):
     """A hard bonito log, one shaving curling off it, before a fluffy heap of pink flakes."""
-    log = smooth([(30, 22), (42, 10), (56, 6), (60, 12), (52, 22), (38, 28)])
+    log = "M22 30C30 22 44 12 56 6Q61 4 62 8Q62 12 58 15C46 22 34 30 26 34Q20 35 22 30Z"
     flake = "M-9 1Q-7-4-3-3Q0-7 4-4Q8-5 9-1Q8 3 4 2Q1 5-2 2Q-6 5-9 1Z"
     heap = [(14, 44, -20, 1.2), (24, 40, 15, 1.3), (36, 42, -5, 1.3), (46, 46, 25, 1.1),
             (18, 50, 10, 1.2), (30, 48, -25, 1.3), (42, 51, 5, 1.2), (27, 36, 30, 1.1),
@@ -36,8 +36,11 @@ def dried_bonito(doc):
             log,
             "#8A5230",
             "#623420",
-            inside=[stroke("M36 22Q46 14 56 10", "#B07A52", 1.4)],
-            gloss="M40 16Q48 10 54 8",
+            inside=[
+                stroke("M26 32Q42 22 60 10", "#B8865A", 2.4),
+                stroke("M30 26Q42 18 54 10", "#6E3A20", 1),
+            ],
+            gloss="M34 20Q44 13 52 9",
         ),
         flat("M44 26C48 30 54 30 56 26C54 24 50 26 48 24Z", "#F7CDB4", 1.1, "#A8634A"),
         *flakes,

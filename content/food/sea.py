@@ -132,8 +132,8 @@ def toasted_laver(doc):
 @stuff(26)
 def wakame(doc):
     """A heap of soft, wavy wakame, dark green and glistening, on a saucer."""
-    pieces = [(18, 42, -20, 2.0), (34, 38, 10, 2.2), (46, 43, -10, 2.0), (26, 46, 25, 2.1),
-              (40, 47, -30, 1.9), (30, 34, -5, 1.8)]  # fmt: skip
+    pieces = [(20, 42, -20, 1.5), (34, 39, 10, 1.6), (45, 43, -10, 1.5), (27, 46, 25, 1.55),
+              (39, 47, -30, 1.45), (30, 36, -5, 1.4)]  # fmt: skip
     parts = [ground(), saucer(doc, colour=palette.SKY, band=palette.SEA)]
     for x, y, turn, scale in sorted(pieces, key=lambda p: p[1]):
         parts.append(motifs.part(doc, "food", "top-wakame", transform=at(x, y, turn, scale)))

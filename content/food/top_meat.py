@@ -1,6 +1,5 @@
 """Toppings of pork, beef and chicken, drawn round their origin at dish size."""
 
-from tool.kit import motifs
 from tool.kit.food import body, flat, oval, smooth, spots, stroke
 from tool.kit.svg import group
 
@@ -24,33 +23,42 @@ def _slice(doc, d, base, shade, ink, fat=None, gleam_d=None, inside=()):
 
 @topping("sauce-cutlet", PORK, PANKO, WORCESTER)
 def sauce_cutlet(doc):
-    """A slice of cutlet dipped in dark sauce, the crumb showing round the glaze."""
-    glaze = (
-        "M-10-18C-8-22-2-22 1-19L2 6C1 9-1 8-1 5C-2 10-5 11-5 6C-6 12-9 12-9 7" "C-11 8-12 4-11 1Z"
-    )
+    """A slice of cutlet dipped in dark sauce: the crumb still craggy under the glaze."""
+    face = "M3-17Q7-17 7-13V13Q7 17 3 17Q1 17 1 13V-13Q1-17 3-17Z"
     return group(
-        motifs.part(doc, "food", "top-cutlet"),
-        body(doc, glaze, "#5A2410", "#3A160A", line=1.1, ink="#2A0E06", shift=(-1, -1.5)),
-        gleam("M-7-16Q-6-8-7-2", 1.4),
+        battered(
+            doc,
+            crust(-1, 0, 10, 21, 81, 22, 1.6),
+            base="#7A3A16",
+            shade="#52220C",
+            line="#2A0E06",
+            crumbs=[(-6, -14), (-7, -4), (-5, 6), (-7, 14), (-2, -9), (-3, 10)],
+        ),
+        body(doc, face, "#FBEADC", "#E8CDB8", line=0.9, ink="#6A3A24", shift=(1, 0)),
+        gleam("M-6-16Q-5-8-6 0", 1.6),
+        gleam("M-4 6V12", 1.2),
     )
 
 
 @topping("ginger-pork", PORK)
 def ginger_pork(doc):
-    """A slice of pork fried in ginger and soy, glazed glossy brown, its fat edge curling."""
-    d = "M-20-3C-18-10-8-9-2-7S10-11 16-8S22-2 20 3C18 8 8 6 2 8S-12 10-16 7S-22 2-20-3Z"
-    return _slice(
-        doc,
-        d,
-        "#B8662E",
-        "#8A4418",
-        "#4A200A",
-        fat="#F2C68A",
-        gleam_d="M-12-5Q-6-8 2-6",
-        inside=[
-            stroke("M-12 1Q-6-2 0 1M4 2Q10-1 14 1", "#7A3414", 1.2),
-            stroke("M-8-2Q0-4 8-2", "#D8884A", 1.4),
-        ],
+    """A thin slice of pork fried in ginger and soy: glazed golden-brown, wavy, fat at its edge."""
+    d = "M-20-2C-19-10-12-9-8-7S-1-12 4-10S9-6 13-8S21-6 20 0C19 5 12 4 8 6S-2 6-6 7S-20 6-20-2Z"
+    return group(
+        body(
+            doc,
+            d,
+            "#B8692E",
+            "#8A4818",
+            line=1.3,
+            ink="#4A2410",
+            shift=(-1, -3),
+            inside=[
+                stroke(d, "#EDBE84", 3.4),
+                stroke("M-13 1Q-9-2-5 0M0 1Q4-2 9 0", "#8A4A20", 1.1),
+            ],
+        ),
+        gleam("M2-4Q5-5.5 8-4.5", 1.3),
     )
 
 
@@ -241,25 +249,23 @@ def karaage(doc):
 
 @topping("tatsuta", CHICKEN, STARCH)
 def tatsuta(doc):
-    """Fried chicken in potato starch: dark soy-brown with white patches of starch."""
-    d = crust(0, 0, 11, 9, 131, 13, 1.8)
-    patches = [
-        blob(-4, -3, 3.4, 2.2, 1),
-        blob(4, 2, 3, 2, 2),
-        blob(3, -5, 2.2, 1.4, 3),
-        blob(-5, 4, 2.4, 1.5, 4),
-    ]
+    """Fried chicken in potato starch: soy-brown, craggy, dusted with white patches."""
+    d = crust(0, 0, 11, 8.5, 131, 15, 2.2)
+    spots_at = ((-5, -3, 2.6, 1.6), (4, 2, 2.4, 1.5), (3, -5, 1.8, 1.1), (-5, 4, 2, 1.2),
+                (7, -2, 1.4, 1), (0, 0, 1.6, 1))  # fmt: skip
+    patches = [blob(x, y, rx, ry, i) for i, (x, y, rx, ry) in enumerate(spots_at)]
     return group(
         body(
             doc,
             d,
-            "#8A4A1E",
-            "#643212",
+            "#B0622A",
+            "#84401A",
             line=1.5,
-            ink="#3A1808",
+            ink="#4A2410",
             shift=(-1.5, -2),
-            inside=[flat(p, "#F4EEDC") for p in patches],
+            inside=[flat(p, "#FBF6EA", opacity=0.95) for p in patches],
         ),
+        gleam("M-7-3Q-5-6-2-6", 1.1),
     )
 
 

@@ -49,32 +49,18 @@ def urchin_tongue(doc):
 
 @topping("salmon-flakes", SALMON)
 def salmon_flakes(doc):
-    """Flaked grilled salmon, pink crumbs in a little heap."""
-    flakes = [
-        (-6, 2, 4, 20),
-        (0, -1, 4.4, -10),
-        (6, 2, 3.8, 40),
-        (-3, -5, 3.4, 60),
-        (3, 5, 3.2, -30),
-        (-9, -2, 2.8, 10),
-    ]
-    parts = []
-    for x, y, r, turn in flakes:
-        parts.append(
-            body(
-                doc,
-                oval(x, y, r, r * 0.7, turn),
-                "#F79A78",
-                "#E0745A",
-                line=1.1,
-                ink="#A8402A",
-                shift=(-1, -1),
-            )
-        )
-        parts.append(
-            stroke(f"M{x - r * 0.5} {y}Q{x} {y - r * 0.4} {x + r * 0.5} {y}", "#FFD2BC", 0.8)
-        )
-    return group(*parts)
+    """A heap of flaked grilled salmon: soft pink flakes, a few bits of browned skin."""
+    d = crust(0, 0, 12, 7, 33, 16, 1.6)
+    flakes = "".join(
+        stroke(f"M{x - 3} {y}Q{x} {y - 2.4} {x + 3} {y}", "#FFE0D0", 1.2)
+        for x, y in ((-6, -2), (0, -4), (5, -1), (-3, 2), (3, 3), (-8, 2), (8, 2))
+    )
+    return group(
+        body(
+            doc, d, "#F9A488", "#E07A60", line=1.2, ink="#A8442E", shift=(-1.5, -2), inside=[flakes]
+        ),
+        spots([(-5, 0), (6, -3)], 1, "#8A4A3A"),
+    )
 
 
 @topping("nori-strips", NORI)
@@ -309,18 +295,30 @@ def ebi_fry(doc):
 
 @topping("kakiage", SHRIMP, ONION, CARROT, SHUNGIKU)
 def kakiage(doc):
-    """A round fritter of shrimp, onion, carrot and chrysanthemum leaf in batter."""
-    d = crust(0, 0, 24, 13, 71, 26, 1.8)
-    bits = [
-        stroke("M-14-2L-4-6M-10 4L2 0M4-6L14-2M6 4L16 0", "#8A3A0E", 3.4),
-        stroke("M-14-2L-4-6M-10 4L2 0M4-6L14-2M6 4L16 0", "#F5842A", 2),
-        flat("M-4-2C-2-6 4-6 6-3C4-1 0 0-4-2Z", "#F28A78", 1, "#A8402A"),
-        flat("M8 4C10 1 14 2 14 5C12 7 9 7 8 4Z", "#F28A78", 1, "#A8402A"),
-        flat("M-18 2L-14-4-12 0-9-4-8 2Z", "#3E8A3A", 1, "#1F3F22"),
-        flat("M2 6L5 1 7 5 10 2 10 7Z", "#4E9A40", 1, "#1F3F22"),
-        stroke("M-6 6Q-2 3 2 6", "#FFF2CC", 1.6),
+    """A tall, craggy fritter of shrimp, onion, carrot and chrysanthemum leaf."""
+    side = crust(0, 4, 24, 11, 72, 26, 2.4)
+    top = crust(0, -2, 22, 11, 71, 26, 2.6)
+    strands = [
+        ("M-18-4L-8-10", "#F5842A", "#8A3A0E"),
+        ("M6-10L18-4", "#F5842A", "#8A3A0E"),
+        ("M-6 2L6-2", "#F5842A", "#8A3A0E"),
+        ("M-14 4Q-8 0-2 4", "#FBEFC8", "#9A7A3A"),
+        ("M2 4Q10 0 16 4", "#FBEFC8", "#9A7A3A"),
     ]
-    return group(battered(doc, d, crumbs=[(-16, -6), (-8, 8), (12, -8), (16, 6), (0, -10)]), *bits)
+    parts = [
+        battered(doc, side, base="#D8902E", shade="#B0681A", line="#6A3A0E"),
+        battered(doc, top, crumbs=[(-16, -6), (-6, 6), (12, -8), (16, 4), (0, -11), (-20, 2)]),
+    ]
+    for d, colour, ink in strands:
+        parts.append(stroke(d, ink, 3.6))
+        parts.append(stroke(d, colour, 2))
+    parts += [
+        flat("M-4-6C-2-10 4-10 6-7C4-4 0-3-4-6Z", "#F28A78", 1, "#A8402A"),
+        flat("M8 1C10-2 14-1 14 2C12 4 9 4 8 1Z", "#F28A78", 1, "#A8402A"),
+        flat("M-22-2L-19-10-16-5-13-11-12-3Z", "#3E8A3A", 1.1, "#1F3F22"),
+        flat("M14-8L17-15 19-10 22-14 22-6Z", "#4E9A40", 1.1, "#1F3F22"),
+    ]
+    return group(*parts)
 
 
 @topping("bream", BREAM)

@@ -15,6 +15,10 @@ from .food import at, bumpy, piece, ring, scatter
 from .svg import Doc, el, group, num
 
 SIZE = 128
+# Toppings are laid out as on the concept sheet and drawn this much larger round the middle of
+# the rice, so that a dish still reads by its toppings in a showcase, 57 pixels wide.
+PILE = 1.2
+PILE_CENTRE = (64, 50)
 
 
 @dataclass(frozen=True)
@@ -221,10 +225,13 @@ def compose(dish, scale=1.0):
     """The SVG text of a dish in its square (rendered at any size: its view box scales), shrunk
     by `scale` towards its foot."""
     doc = Doc(SIZE, SIZE)
+    x, y = PILE_CENTRE
+    pile = f"translate({x} {y}) scale({PILE}) translate({-x} {-y})"
     inner = [
         bowl.back(doc, dish.glaze),
         group(
-            *(layer.draw(doc) for layer in dish.base + dish.toppings + dish.garnish),
+            *(layer.draw(doc) for layer in dish.base),
+            group(*(layer.draw(doc) for layer in dish.toppings + dish.garnish), transform=pile),
             clip_path=bowl.above_rim(doc),
         ),
         bowl.front(),
