@@ -77,6 +77,11 @@ def p(x, y):
     return f"{num(x)} {num(y)}"
 
 
+def path(*items):
+    """Path data from commands and points: path("M", (0, 0), "L", (4, 2), "Z")."""
+    return "".join(i if isinstance(i, str) else p(*i) + " " for i in items).replace(" Z", "Z")
+
+
 def _unit(x, y):
     length = math.hypot(x, y) or 1.0
     return x / length, y / length
@@ -101,14 +106,18 @@ def capsule(a, b, ra, rb, bulge=0.12):
     s1, c1, e1 = side(-1)
     tip = (bx + ux * rb, by + uy * rb)
     tail = (ax - ux * ra, ay - uy * ra)
-    return (
-        f"M{p(*s0)}Q{p(*c0)} {p(*e0)}"
-        f"C{p(e0[0] + ux * rb * k, e0[1] + uy * rb * k)} {p(tip[0] + nx * rb * k, tip[1] + ny * rb * k)} {p(*tip)}"
-        f"C{p(tip[0] - nx * rb * k, tip[1] - ny * rb * k)} {p(e1[0] + ux * rb * k, e1[1] + uy * rb * k)} {p(*e1)}"
-        f"Q{p(*c1)} {p(*s1)}"
-        f"C{p(s1[0] - ux * ra * k, s1[1] - uy * ra * k)} {p(tail[0] - nx * ra * k, tail[1] - ny * ra * k)} {p(*tail)}"
-        f"C{p(tail[0] + nx * ra * k, tail[1] + ny * ra * k)} {p(s0[0] - ux * ra * k, s0[1] - uy * ra * k)} {p(*s0)}Z"
-    )
+
+    def off(point, r, fx, fy):
+        return (point[0] + (ux * fx + nx * fy) * r * k, point[1] + (uy * fx + ny * fy) * r * k)
+
+    return path(
+        "M", s0, "Q", c0, e0,
+        "C", off(e0, rb, 1, 0), off(tip, rb, 0, 1), tip,
+        "C", off(tip, rb, 0, -1), off(e1, rb, 1, 0), e1,
+        "Q", c1, s1,
+        "C", off(s1, ra, -1, 0), off(tail, ra, 0, -1), tail,
+        "C", off(tail, ra, 0, 1), off(s0, ra, -1, 0), s0, "Z",
+    )  # fmt: skip
 
 
 def oval(cx, cy, rx, ry):

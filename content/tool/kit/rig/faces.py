@@ -6,7 +6,7 @@ over the boxes of the lifted eyes and mouth, so that each lands where that face 
 
 from .. import palette
 from ..svg import el, group
-from .draw import oval, p
+from .draw import oval, p, path
 
 LID = 3.4  # a closed eye's line, in head units (about 2 at game size)
 MOUTH_RED = "#93322B"
@@ -78,7 +78,8 @@ def mouth_chew(box, up):
     cx, cy, w, h = _centre(box)
     w = max(w, 6.0) * 0.8
     lift = -2.2 if up else 1.2
-    d = f"M{p(cx - w, cy)}Q{p(cx - w / 2, cy + lift)} {p(cx, cy)}Q{p(cx + w / 2, cy + lift)} {p(cx + w, cy)}"
+    d = path("M", (cx - w, cy), "Q", (cx - w / 2, cy + lift), (cx, cy))
+    d += path("Q", (cx + w / 2, cy + lift), (cx + w, cy))
     cheeks = el(
         "path",
         d=oval(cx - w * 2.3, cy - 2, 5, 3) + oval(cx + w * 2.3, cy - 2, 5, 3),

@@ -8,7 +8,7 @@ bodies.
 from .. import palette
 from ..svg import el, group
 from . import parts
-from .draw import Piece, capsule, mark, mirror, oval, p, part, smooth
+from .draw import Piece, capsule, mark, mirror, oval, p, part, path, smooth
 from .gait import Gait
 from .outfit import Outfit
 
@@ -255,7 +255,8 @@ class Grandpa(Outfit):
         x, y = pivots["hand_r"]
         top = (x - 1.5, y + 1)
         stick = capsule(top, (x - 4, 149), 1.6, 1.4, bulge=0)
-        crook = f"M{p(top[0] - 0.5, top[1] + 1)}C{p(top[0] - 1, top[1] - 6)} {p(top[0] + 7, top[1] - 6)} {p(top[0] + 6, top[1])}"
+        tx, ty = top
+        crook = path("M", (tx - 0.5, ty + 1), "C", (tx - 1, ty - 6), (tx + 7, ty - 6), (tx + 6, ty))
         c = self._scratch()
         c.add(
             group(

@@ -6,7 +6,7 @@ light or dark bowl).
 
 from .. import palette
 from ..svg import el, group
-from .draw import Piece, capsule, oval, p, part, smooth
+from .draw import Piece, capsule, oval, p, part, path, smooth
 
 WOOD = palette.WOOD
 LACQUER = "#B8402E"
@@ -36,13 +36,16 @@ def bowl(doc, cx, cy, look, scale=1.0):
         ]
     )
     topping = oval(cx + w * 0.15, cy - h * 0.75, w * 0.45, h * 0.28)
-    shape = (
-        f"M{p(cx - w, cy - h * 0.4)}L{p(cx + w, cy - h * 0.4)}"
-        f"C{p(cx + w, cy + h * 0.45)} {p(cx + w * 0.55, cy + h * 0.75)} {p(cx + w * 0.35, cy + h * 0.8)}"
-        f"L{p(cx + w * 0.4, cy + h)}L{p(cx - w * 0.4, cy + h)}L{p(cx - w * 0.35, cy + h * 0.8)}"
-        f"C{p(cx - w * 0.55, cy + h * 0.75)} {p(cx - w, cy + h * 0.45)} {p(cx - w, cy - h * 0.4)}Z"
-    )
-    stripe = f"M{p(cx - w * 0.95, cy + h * 0.05)}Q{p(cx, cy + h * 0.3)} {p(cx + w * 0.95, cy + h * 0.05)}"
+
+    def at(fx, fy):
+        return cx + w * fx, cy + h * fy
+
+    shape = path(
+        "M", at(-1, -0.4), "L", at(1, -0.4), "C", at(1, 0.45), at(0.55, 0.75), at(0.35, 0.8),
+        "L", at(0.4, 1), "L", at(-0.4, 1), "L", at(-0.35, 0.8),
+        "C", at(-0.55, 0.75), at(-1, 0.45), at(-1, -0.4), "Z",
+    )  # fmt: skip
+    stripe = path("M", at(-0.95, 0.05), "Q", at(0, 0.3), at(0.95, 0.05))
     return part(
         doc,
         Piece(
@@ -67,16 +70,20 @@ def bowl(doc, cx, cy, look, scale=1.0):
 def tray_front(doc, centre):
     """The tray held before the body, seen from a little above, with a bowl and a cup on it."""
     cx, cy = centre
-    top = (
-        f"M{p(cx - 19, cy - 1)}C{p(cx - 19, cy - 4)} {p(cx - 16, cy - 5)} {p(cx - 13, cy - 5)}"
-        f"L{p(cx + 13, cy - 5)}C{p(cx + 16, cy - 5)} {p(cx + 19, cy - 4)} {p(cx + 19, cy - 1)}"
-        f"L{p(cx + 18, cy + 3)}C{p(cx + 17.5, cy + 5)} {p(cx + 16, cy + 5.5)} {p(cx + 14, cy + 5.5)}"
-        f"L{p(cx - 14, cy + 5.5)}C{p(cx - 16, cy + 5.5)} {p(cx - 17.5, cy + 5)} {p(cx - 18, cy + 3)}Z"
-    )
-    cup = (
-        f"M{p(cx + 7, cy - 9)}L{p(cx + 14, cy - 9)}C{p(cx + 14, cy - 5)} {p(cx + 13, cy - 2.5)} "
-        f"{p(cx + 12, cy - 2)}L{p(cx + 9, cy - 2)}C{p(cx + 8, cy - 2.5)} {p(cx + 7, cy - 5)} {p(cx + 7, cy - 9)}Z"
-    )
+
+    def at(x, y):
+        return cx + x, cy + y
+
+    top = path(
+        "M", at(-19, -1), "C", at(-19, -4), at(-16, -5), at(-13, -5),
+        "L", at(13, -5), "C", at(16, -5), at(19, -4), at(19, -1),
+        "L", at(18, 3), "C", at(17.5, 5), at(16, 5.5), at(14, 5.5),
+        "L", at(-14, 5.5), "C", at(-16, 5.5), at(-17.5, 5), at(-18, 3), "Z",
+    )  # fmt: skip
+    cup = path(
+        "M", at(7, -9), "L", at(14, -9), "C", at(14, -5), at(13, -2.5), at(12, -2),
+        "L", at(9, -2), "C", at(8, -2.5), at(7, -5), at(7, -9), "Z",
+    )  # fmt: skip
     return group(
         part(
             doc,
@@ -97,11 +104,11 @@ def tray_front(doc, centre):
 def tray_side(doc, centre):
     """The tray seen from the side, held out in front (to the left)."""
     cx, cy = centre
-    top = (
-        f"M{p(cx - 13, cy - 1.5)}L{p(cx + 13, cy - 1.5)}C{p(cx + 14, cy - 1.5)} {p(cx + 14, cy + 2)} "
-        f"{p(cx + 12.5, cy + 2)}L{p(cx - 12.5, cy + 2)}C{p(cx - 14, cy + 2)} {p(cx - 14, cy - 1.5)} "
-        f"{p(cx - 13, cy - 1.5)}Z"
-    )
+    top = path(
+        "M", (cx - 13, cy - 1.5), "L", (cx + 13, cy - 1.5),
+        "C", (cx + 14, cy - 1.5), (cx + 14, cy + 2), (cx + 12.5, cy + 2),
+        "L", (cx - 12.5, cy + 2), "C", (cx - 14, cy + 2), (cx - 14, cy - 1.5), (cx - 13, cy - 1.5), "Z",
+    )  # fmt: skip
     return group(
         bowl(doc, cx - 3, cy - 7.5, "donburi1", 0.8),
         part(doc, Piece(top, LACQUER, "#8E2E22", line=1.5, contour=3.4)),

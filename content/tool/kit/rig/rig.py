@@ -120,10 +120,25 @@ VIEWS = {
         "side",
         SIDE,
         (
-            "shadow", "item_r", "fore_r", "arm_r", "shin_r", "leg_r", "pack", "hair_back",
-            "hips", "shin_l", "leg_l", "torso", *_FACE, "tray", "item_l", "fore_l", "arm_l",
+            "shadow",
+            "item_r",
+            "fore_r",
+            "arm_r",
+            "shin_r",
+            "leg_r",
+            "pack",
+            "hair_back",
+            "hips",
+            "shin_l",
+            "leg_l",
+            "torso",
+            *_FACE,
+            "tray",
+            "item_l",
+            "fore_l",
+            "arm_l",
         ),
-    ),  # fmt: skip
+    ),
     "back": View(
         "back",
         FRONT,
@@ -133,10 +148,20 @@ VIEWS = {
         "seated",
         SEATED,
         (
-            "hair_back", *_LEGS, "torso", *_FACE, "item_l", "fore_l", "arm_l", "chopsticks",
-            "item_r", "fore_r", "arm_r", "bowl",
+            "hair_back",
+            *_LEGS,
+            "torso",
+            *_FACE,
+            "item_l",
+            "fore_l",
+            "arm_l",
+            "chopsticks",
+            "item_r",
+            "fore_r",
+            "arm_r",
+            "bowl",
         ),
-    ),  # fmt: skip
+    ),
 }
 
 
