@@ -13,11 +13,20 @@ from .reach import reach
 
 REST = ((-11.0, 92.0), (11.0, 92.0))  # wrists on the table's edge (right, left)
 TABLE = ((-6.0, 97.0), (6.0, 97.0))  # reaching down for a bowl on the table
-HOLD = (6.0, 76.0)  # the left wrist with the bowl before the chin
-READY = (-15.0, 74.0)  # the right wrist with its chopsticks, waiting
-DIP = (-5.5, 70.0)  # the chopsticks' tips in the bowl
-BITE = (-10.0, 55.0)  # the chopsticks' tips at the mouth
-OUT = {"r": (-1, 0.5), "l": (1, 0.5)}  # elbows bend outwards and down
+OUT = {"r": (-0.6, 1), "l": (0.6, 1)}  # elbows bend outwards and down
+TIPS = (9.0, 5.0)  # where the chopsticks' tips lie from the right wrist
+
+
+class Face:
+    """Where a seated figure's chin and mouth are (figure space); the bowl and the chopsticks
+    go by them."""
+
+    def __init__(self, chin, mouth):
+        self.chin, self.mouth = chin, mouth
+        self.hold = (6.0, chin + 14)  # the left wrist with the bowl before the chin
+        self.ready = (-11.0, chin + 18)  # the right wrist with its chopsticks, waiting
+        self.dip = (-1.0 - TIPS[0], chin + 8 - TIPS[1])  # the tips in the bowl
+        self.bite = (mouth[0] - 1 - TIPS[0], mouth[1] - TIPS[1])  # the tips at the mouth
 
 
 def _arm(m, pivots, side, keys, hold=None):
@@ -54,7 +63,7 @@ def sit_down(pivots, gait, name="start", length=2.0):
     return m
 
 
-def lift_bowl(pivots, gait, name="up_bowl", length=0.7):
+def lift_bowl(pivots, gait, face, name="up_bowl", length=0.7):
     """Reaching down to the table, taking up the bowl and the chopsticks, bringing them up."""
     m = Motion(name, length)
     m.move("head", 0, poses((0, 0), (0.12, 0.6), (0.32, -1.4), (0.55, 0.4, "back"), (0.7, 0)))
@@ -67,8 +76,8 @@ def lift_bowl(pivots, gait, name="up_bowl", length=0.7):
             (0, REST[1], "inout"),
             (0.12, (REST[1][0] + 1, REST[1][1] - 2), "inout"),
             (0.32, TABLE[1], "out"),
-            (0.58, HOLD, "back"),
-            (0.7, HOLD, "inout"),
+            (0.58, face.hold, "back"),
+            (0.7, face.hold, "inout"),
         ],
         hold=0,
     )
@@ -80,8 +89,8 @@ def lift_bowl(pivots, gait, name="up_bowl", length=0.7):
             (0, REST[0], "inout"),
             (0.12, (REST[0][0] - 1, REST[0][1] - 2), "inout"),
             (0.32, TABLE[0], "out"),
-            (0.6, READY, "back"),
-            (0.7, READY, "inout"),
+            (0.6, face.ready, "back"),
+            (0.7, face.ready, "inout"),
         ],
         hold=0,
     )
@@ -90,27 +99,22 @@ def lift_bowl(pivots, gait, name="up_bowl", length=0.7):
     return m
 
 
-def eat(pivots, gait, name="eat", length=1.3, tips=(9.0, 5.0)):
-    """One bite: chopsticks dip into the bowl, come up to the mouth, then a good chew.
-
-    `tips` is where the chopsticks' tips lie from the right wrist.
-    """
+def eat(pivots, gait, face, name="eat", length=1.3):
+    """One bite: chopsticks dip into the bowl, come up to the mouth, then a good chew."""
     m = Motion(name, length)
-    tx, ty = tips
-    dip = (DIP[0] - tx, DIP[1] - ty)
-    bite = (BITE[0] - tx, BITE[1] - ty)
+    dip, bite, ready, hold = face.dip, face.bite, face.ready, face.hold
     _arm(
         m,
         pivots,
         "r",
         [
-            (0, READY, "inout"),
+            (0, ready, "inout"),
             (0.2, dip, "in"),
             (0.28, (dip[0], dip[1] - 1.5), "inout"),
             (0.46, bite, "out"),
             (0.56, bite, "inout"),
-            (0.8, READY, "inout"),
-            (length, READY, "inout"),
+            (0.8, ready, "inout"),
+            (length, ready, "inout"),
         ],
         hold=0,
     )
@@ -119,11 +123,11 @@ def eat(pivots, gait, name="eat", length=1.3, tips=(9.0, 5.0)):
         pivots,
         "l",
         [
-            (0, HOLD, "inout"),
-            (0.3, HOLD, "inout"),
-            (0.46, (HOLD[0] - 1, HOLD[1] - 2.5), "inout"),
-            (0.7, HOLD, "inout"),
-            (length, HOLD, "inout"),
+            (0, hold, "inout"),
+            (0.3, hold, "inout"),
+            (0.46, (hold[0] - 1, hold[1] - 2.5), "inout"),
+            (0.7, hold, "inout"),
+            (length, hold, "inout"),
         ],
         hold=0,
     )
@@ -149,7 +153,7 @@ def eat(pivots, gait, name="eat", length=1.3, tips=(9.0, 5.0)):
     return m
 
 
-def put_down(pivots, gait, name="down_bowl", length=0.6):
+def put_down(pivots, gait, face, name="down_bowl", length=0.6):
     """Setting the bowl back on the table and letting go."""
     m = Motion(name, length)
     m.scale("torso", 1, poses((0, 1), (0.3, 0.97), (0.6, 1)))
@@ -159,7 +163,7 @@ def put_down(pivots, gait, name="down_bowl", length=0.6):
         pivots,
         "l",
         [
-            (0, HOLD, "inout"),
+            (0, face.hold, "inout"),
             (0.34, TABLE[1], "in"),
             (0.42, TABLE[1], "inout"),
             (length, REST[1], "out"),
@@ -171,7 +175,7 @@ def put_down(pivots, gait, name="down_bowl", length=0.6):
         pivots,
         "r",
         [
-            (0, READY, "inout"),
+            (0, face.ready, "inout"),
             (0.34, TABLE[0], "in"),
             (0.42, TABLE[0], "inout"),
             (length, REST[0], "out"),

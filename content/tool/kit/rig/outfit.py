@@ -57,6 +57,13 @@ class Outfit:
         pics.update(variants)
         return pics
 
+    def seated_face(self):
+        """The chin and the mouth of the seated figure, in figure space."""
+        neck = self.neck - SEAT_LIFT
+        x0, y0, x1, y1 = self.mouth_box()
+        mouth = ((x0 + x1) / 2 * self.head_scale, neck + ((y0 + y1) / 2 - 127) * self.head_scale)
+        return meals.Face(neck, mouth)
+
     def mouth_box(self):
         return self.head.mouth_box or (-6, 108, 6, 114)
 
@@ -236,7 +243,7 @@ class Outfit:
                 "chopsticks": _doc(
                     props.chopsticks,
                     (hand[0] - 0.5, hand[1] + 2.5),
-                    (hand[0] + meals_tip()[0], hand[1] + meals_tip()[1]),
+                    (hand[0] + meals.TIPS[0], hand[1] + meals.TIPS[1]),
                 )
             }
         elif view == "side":
@@ -295,11 +302,12 @@ class Outfit:
     def motions(self, view, pivots):
         g = self.gait
         if view == "seated":
+            face = self.seated_face()
             return [
                 meals.sit_down(pivots, g),
-                meals.lift_bowl(pivots, g),
-                meals.eat(pivots, g, tips=meals_tip()),
-                meals.put_down(pivots, g),
+                meals.lift_bowl(pivots, g, face),
+                meals.eat(pivots, g, face),
+                meals.put_down(pivots, g, face),
                 meals.finish(pivots, g),
             ]
         if view == "back":
@@ -340,10 +348,6 @@ class Outfit:
                 for slot in self.items:
                     m.show(slot, (0, None))
         return motions
-
-
-def meals_tip():
-    return (9.0, 5.0)
 
 
 def _doc(draw, *args):

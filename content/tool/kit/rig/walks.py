@@ -13,6 +13,7 @@ from .reach import reach
 
 TRAY_HANDS_FRONT = ((-9.5, 97.5), (9.5, 97.5))  # wrists under the tray's ends, seen from the front
 TRAY_HAND_SIDE = (-14.0, 94.5)
+CYCLES = 2  # a walk loops every two strides, so that a walker blinks now and then
 BAG_OUT = 5.0  # how far the bag arm hangs out from the body, degrees
 
 
@@ -42,7 +43,8 @@ def _head_and_hair(motion, gait, nod=1.2, lag=0.07, period=None):
 def walk_side(pivots, gait, carry=None, name="walk"):
     """Walking to the left, seen from the side; `carry` is None, "tray" or "bag"."""
     length = gait.cycle
-    m = Motion(name, length)
+    m = Motion(name, length * CYCLES)
+    blink(m, length * 1.3)
     m.move("body", 0, bounce(gait.bob, length, 0.0))
     m.turn("torso", constant(gait.lean + gait.hunch) + wave(0.8, length / 2, 0.0))
     _swing_leg(m, "l", gait, 0.0)
@@ -91,7 +93,9 @@ def _front_legs(m, gait, outward=1):
 def walk_front(pivots, gait, carry=None, name="walk", facing=1):
     """Walking towards the viewer (or, with facing -1, away); seen from in front or behind."""
     length = gait.cycle
-    m = Motion(name, length)
+    m = Motion(name, length * CYCLES)
+    if facing > 0:
+        blink(m, length * 1.3)
     bob = _front_legs(m, gait)
     m.move("body", 0, bob)
     m.turn("body", wave(gait.sway, length, length * 0.25))
