@@ -97,10 +97,27 @@ def _placement(transform):
     return neck, scale, f"translate(0 {neck}) scale({scale}) translate(0 -127)"
 
 
-def head(sheet, ident):
-    """A lifted head group taken apart (see Head); its face groups end in -eyes and -mouth."""
+def _flatten(parts):
+    """Opens the plain groups that hold the eyes or the mouth, so that those stand alone; a
+    group that moves what it holds stays whole."""
+    out = []
+    for c in parts:
+        face = any(e.get("id", "").endswith(("-eyes", "-mouth")) for e in c.iter())
+        own = c.get("id", "").endswith(("-eyes", "-mouth"))
+        if face and not own and c.tag == _NS + "g" and "transform" not in c.attrib:
+            out += _flatten(list(c))
+        else:
+            out.append(c)
+    return out
+
+
+def head(sheet, ident, placement=None):
+    """A lifted head group taken apart (see Head); its face groups end in -eyes and -mouth.
+
+    `placement` (neck, scale) places a portrait's head, which the sheet draws at full size.
+    """
     group = element(sheet, ident)
-    parts = list(group)
+    parts = _flatten(list(group))
 
     def holding(suffix):
         # The face part, or the wrapper that places it.
@@ -122,7 +139,11 @@ def head(sheet, ident):
     last = max(parts.index(g) for g in (eyes, mouth) if g is not None)
     below = "".join(text(c) for i, c in enumerate(parts) if i < last and c not in (eyes, mouth))
     above = "".join(text(c) for c in parts[last + 1 :])
-    neck, scale, transform = _placement(group.get("transform", ""))
+    if placement:
+        neck, scale = placement
+        transform = f"translate(0 {neck}) scale({scale}) translate(0 -127)"
+    else:
+        neck, scale, transform = _placement(group.get("transform", ""))
     left = box(eyes, lambda x, y: x < 0)
     right = box(eyes, lambda x, y: x > 0)
     return Head(

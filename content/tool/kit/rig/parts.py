@@ -8,7 +8,7 @@ import math
 from .. import palette
 from ..svg import el, group
 from . import faces, lifted
-from .draw import Piece, capsule, oval, p, part
+from .draw import Piece, capsule, oval, p, part, path
 
 FAR = 0.16  # how much darker the far limbs of a side view are
 
@@ -139,6 +139,48 @@ class Legs:
         )
         return thigh, part(doc, *shin_pieces, shoe)
 
+    def front(self, doc, pivots, side):
+        """A whole leg seen from the front or behind, with its shoe."""
+        hip = pivots[f"leg_{side}"]
+        s = 1 if hip[0] > 0 else -1
+        w = self.width
+        ankle = (hip[0] + s * 0.8, 141.5)
+        pieces = []
+        if self.trousers:
+            pieces.append(
+                Piece(capsule((hip[0], hip[1] - 4), ankle, w * 1.12, w * 0.92), self.trousers)
+            )
+        else:
+            pieces.append(
+                Piece(capsule((hip[0], hip[1] - 4), ankle, w * 0.78, w * 0.62), self.skin)
+            )
+            if self.sock:
+                sock = capsule((ankle[0], ankle[1] - 6), ankle, w * 0.7, w * 0.68)
+                pieces.append(Piece(sock, self.sock))
+        x = ankle[0] + s * 0.6
+        shoe = path(
+            "M", (x - 5.6, 143.5), "C", (x - 5.6, 140), (x + 5.6, 140), (x + 5.6, 143.5),
+            "C", (x + 7, 146), (x + 6, 149.6), (x + 3, 149.6), "L", (x - 3, 149.6),
+            "C", (x - 6, 149.6), (x - 7, 146), (x - 5.6, 143.5), "Z",
+        )  # fmt: skip
+        sole = f"M{p(x - 6.4, 147.8)}L{p(x + 6.4, 147.8)}"
+        pieces.append(
+            Piece(
+                shoe,
+                self.shoe,
+                marks=[
+                    el(
+                        "path",
+                        d=sole,
+                        fill="none",
+                        stroke=palette.shade(self.shoe, 0.35),
+                        stroke_width=1.5,
+                    )
+                ],
+            )
+        )
+        return part(doc, *pieces)
+
     def seated(self, doc, pivots, side):
         """A leg seen from the front with its knee towards the viewer, for a seated figure."""
         hip, knee = pivots[f"leg_{side}"], pivots[f"shin_{side}"]
@@ -172,12 +214,12 @@ def side_eye(front_eyes, box):
     """The face's own eye seen from the side: its left eye, moved to the profile, narrowed."""
     x0, y0, x1, y1 = box
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    kept = "".join(lifted.text(c) for c in front_eyes if _mean_x(c) < 0)
+    kept = "".join(lifted.text(c) for c in front_eyes if mean_x(c) < 0)
     ex, ey = EYE_SIDE
     return group(kept, transform=f"translate({ex} {ey}) scale(0.85 1) translate({-cx} {-cy})")
 
 
-def _mean_x(e):
+def mean_x(e):
     pts = lifted.points(e)
     return sum(x for x, _ in pts) / len(pts) if pts else 0
 

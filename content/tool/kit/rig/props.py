@@ -107,7 +107,8 @@ def tray_side(doc, centre):
     top = path(
         "M", (cx - 13, cy - 1.5), "L", (cx + 13, cy - 1.5),
         "C", (cx + 14, cy - 1.5), (cx + 14, cy + 2), (cx + 12.5, cy + 2),
-        "L", (cx - 12.5, cy + 2), "C", (cx - 14, cy + 2), (cx - 14, cy - 1.5), (cx - 13, cy - 1.5), "Z",
+        "L", (cx - 12.5, cy + 2),
+        "C", (cx - 14, cy + 2), (cx - 14, cy - 1.5), (cx - 13, cy - 1.5), "Z",
     )  # fmt: skip
     return group(
         bowl(doc, cx - 3, cy - 7.5, "donburi1", 0.8),

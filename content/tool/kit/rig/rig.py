@@ -92,6 +92,7 @@ SLOTS = {
     "item_l": "hand_l",
     "fore_l": "fore_l",
     "arm_l": "arm_l",
+    "front": "torso",
     "tray": "tray",
     "chopsticks": "hand_r",
     "bowl": "hand_l",
@@ -114,7 +115,9 @@ class View:
 
 VIEWS = {
     "front": View(
-        "front", FRONT, ("shadow", "hair_back", "pack", *_LEGS, "torso", *_FACE, *_ARMS, "tray")
+        "front",
+        FRONT,
+        ("shadow", "hair_back", "pack", *_LEGS, "torso", *_FACE, "front", *_ARMS, "tray"),
     ),
     "side": View(
         "side",
