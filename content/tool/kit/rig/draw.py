@@ -151,3 +151,22 @@ def mirror(points):
     """The points of a left-right symmetric outline given from its top centre clockwise down
     its right side: the whole outline, its left side added."""
     return points + [(-x, y) for x, y in reversed(points) if x != 0]
+
+
+def cloud(points, puff=0.35, flat=()):
+    """A scalloped outline through `points` (closed): each stretch between two points bulges
+    out in a round bump, as curls and tufts do, but the stretches numbered in `flat`."""
+    n = len(points)
+    cx = sum(x for x, _ in points) / n
+    cy = sum(y for _, y in points) / n
+    out = [f"M{p(*points[0])}"]
+    for i in range(n):
+        a, b = points[i], points[(i + 1) % n]
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        dx, dy = mx - cx, my - cy
+        length = math.hypot(dx, dy) or 1.0
+        reach = 0.0 if i in flat else math.hypot(b[0] - a[0], b[1] - a[1]) * puff
+        c1 = (a[0] + dx / length * reach, a[1] + dy / length * reach)
+        c2 = (b[0] + dx / length * reach, b[1] + dy / length * reach)
+        out.append(f"C{p(*c1)} {p(*c2)} {p(*b)}")
+    return "".join(out) + "Z"

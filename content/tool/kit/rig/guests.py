@@ -8,7 +8,7 @@ bodies.
 from .. import palette
 from ..svg import el, group
 from . import parts
-from .draw import Piece, capsule, mark, mirror, oval, p, part, path, smooth
+from .draw import Piece, capsule, cloud, mark, mirror, oval, p, part, path, smooth
 from .gait import Gait
 from .outfit import Outfit
 
@@ -168,9 +168,7 @@ class Grandpa(Outfit):
                 (-30, 60),
             ]
         )
-        tuft = smooth(
-            [(16, 64), (34, 56), (54, 62), (62, 78), (58, 96), (44, 104), (30, 96), (22, 82)]
-        )
+        tuft = cloud([(20, 74), (32, 64), (48, 66), (57, 80), (55, 96), (44, 104), (32, 98)])
         brow = smooth([(-44, 76), (-36, 68), (-22, 67), (-16, 74), (-30, 78)])
         stache = smooth([(-56, 104), (-50, 98), (-40, 99), (-32, 104), (-38, 110), (-50, 111)])
         beard = smooth([(-48, 110), (-34, 108), (-24, 116), (-34, 134), (-44, 142), (-50, 126)])
@@ -197,16 +195,8 @@ class Grandpa(Outfit):
         tufts = "".join(
             hair(
                 c,
-                smooth(
-                    [
-                        (s * 40, 60),
-                        (s * 56, 58),
-                        (s * 62, 78),
-                        (s * 56, 100),
-                        (s * 40, 104),
-                        (s * 36, 84),
-                    ]
-                ),
+                cloud([(s * 36, 74), (s * 46, 64), (s * 57, 72), (s * 59, 88), (s * 50, 100),
+                       (s * 38, 94)]),
                 self.hair,
                 self.hair_shade,
             )
@@ -328,7 +318,7 @@ class Stout(Outfit):
         )
 
     def torso_side(self, c):
-        shirt = torso_profile(13, 12, top=66, hem=120, belly=9)
+        shirt = torso_profile(13, 13, top=66, hem=120, belly=15)
         return part(
             c,
             Piece(smooth([(-18, 112), (14, 112), (15, 121), (-20, 121)]), "#3E4666", "#2E334E"),
@@ -508,25 +498,11 @@ class Afro(Outfit):
 
     def hair_side(self):
         c = self._scratch()
-        puff = smooth(
-            [
-                (-58, 64),
-                (-66, 40),
-                (-56, 10),
-                (-30, -12),
-                (4, -18),
-                (40, -10),
-                (66, 12),
-                (76, 44),
-                (72, 80),
-                (58, 98),
-                (36, 96),
-                (22, 78),
-                (6, 66),
-                (-14, 62),
-                (-36, 58),
-                (-50, 72),
-            ]
+        puff = cloud(
+            [(-56, 66), (-66, 40), (-58, 12), (-34, -10), (0, -18), (34, -12), (60, 6), (74, 34),
+             (76, 64), (62, 92), (38, 98), (22, 78), (6, 66), (-16, 60), (-38, 56)],
+            puff=0.3,
+            flat=(11, 12, 13, 14),
         )
         curls = "".join(
             mark(f"M{p(x, y)}q4 -5 9 -1", "#927268", 2.0)
@@ -536,10 +512,10 @@ class Afro(Outfit):
 
     def hair_back_view(self):
         c = self._scratch()
-        puff = smooth(
-            mirror(
-                [(0, -17), (36, -12), (62, 8), (74, 40), (70, 76), (54, 100), (28, 110), (0, 112)]
-            )
+        puff = cloud(
+            mirror([(0, -17), (36, -12), (62, 8), (74, 40), (72, 74), (56, 100), (28, 110),
+                    (0, 113)]),
+            puff=0.3,
         )
         curls = "".join(
             mark(f"M{p(x, y)}q4 -5 9 -1", "#927268", 2.0)

@@ -8,7 +8,9 @@ drawn here, in the sheet's manner, by each character's own methods.
 from .. import palette
 from ..svg import el, group
 from . import faces, lifted, moods, meals, parts, props, walks
-from .draw import oval
+from .draw import Piece, oval, part, smooth
+
+HEAD_LINE = dict(line=3, contour=6.7)  # lines drawn at head size, 0.58 of which shows
 from .gait import PLAIN
 from .rig import SEAT_LIFT, VIEWS, Canvas, Figure, pivots_of
 
@@ -171,18 +173,10 @@ class Outfit:
     def back_head(self):
         t = self.head_transform
         c = Canvas()
-        neck = el("path", d="M-13 112L13 112L12 132L-12 132Z", fill=self.skin_shade)
-        ears = "".join(
-            el(
-                "path",
-                d=oval(s * 50, 92, 8, 10),
-                fill=self.skin,
-                stroke=palette.INK,
-                stroke_width=3,
-            )
-            for s in (-1, 1)
-        )
-        c.add(group(neck, ears, transform=t))
+        nape = smooth([(-15, 104), (15, 104), (13, 122), (10, 134), (-10, 134), (-13, 122)])
+        ears = [Piece(oval(s * 50, 94, 8, 10), self.skin, self.skin_shade, **HEAD_LINE) for s in (-1, 1)]
+        neck = Piece(nape, self.skin_shade, palette.shade(self.skin_shade, 0.12), **HEAD_LINE)
+        c.add(group(part(c, neck, *ears), transform=t))
         pics = {"head": {"head": c}}
         top, behind = self.hair_back_view()
         pics["head_top"] = {"head_top": Canvas(group(top, transform=t))}

@@ -145,7 +145,7 @@ VIEWS = {
     "back": View(
         "back",
         FRONT,
-        ("shadow", "tray", *_LEGS, "torso", "pack", *_FACE, "hair_back", *_ARMS),
+        ("shadow", "tray", *_LEGS, "torso", "pack", *_FACE, *_ARMS, "hair_back"),
     ),
     "seated": View(
         "seated",
