@@ -79,15 +79,15 @@ def bone_world(rig, animation, t):
     return world
 
 
-def _attachment(rig, slot, name):
-    for skin in ("default",):
-        picture = rig["skins"].get(skin, {}).get(slot, {}).get(name)
+def _attachment(rig, slot, name, skin="default"):
+    for look in (skin, "default"):
+        picture = rig["skins"].get(look, {}).get(slot, {}).get(name)
         if picture:
             return picture
     return None
 
 
-def draw_list(rig, animation, t):
+def draw_list(rig, animation, t, skin="default"):
     """(matrix from region pixels to skeleton space, region, tint) back to front."""
     world = bone_world(rig, animation, t)
     slot_keys = animation.get("slots", {}) if animation else {}
@@ -97,7 +97,7 @@ def draw_list(rig, animation, t):
         for key in slot_keys.get(slot["name"], {}).get("picture", []):
             if key[0] <= t:
                 name = key[1]
-        picture = _attachment(rig, slot["name"], name) if name else None
+        picture = _attachment(rig, slot["name"], name, skin) if name else None
         if picture is None:
             continue
         tint = slot.get("tint", "ffffffff")
@@ -118,11 +118,11 @@ def _read_atlas(text):
     return regions
 
 
-def render(rig, page, regions, animation, t, box):
+def render(rig, page, regions, animation, t, box, skin="default"):
     """One frame on a canvas covering the skeleton-space box (x0, y0, x1, y1)."""
     x0, y0, x1, y1 = box
     canvas = Image.new("RGBA", (int(x1 - x0), int(y1 - y0)), (255, 246, 226, 255))
-    for matrix, region, (w, h), tint in draw_list(rig, animation, t):
+    for matrix, region, (w, h), tint in draw_list(rig, animation, t, skin):
         rx, ry, rw, rh = regions[region]
         picture = page.crop((rx, ry, rx + rw, ry + rh))
         # canvas pixel -> skeleton space -> region pixel
@@ -142,11 +142,11 @@ def render(rig, page, regions, animation, t, box):
     return canvas
 
 
-def bounds(rig, animations, times):
+def bounds(rig, animations, times, skins=("default",)):
     xs, ys = [], []
     for animation in animations:
-        for t in times(animation):
-            for matrix, _, (w, h), _ in draw_list(rig, animation, t):
+        for t, skin in ((t, skin) for t in times(animation) for skin in skins):
+            for matrix, _, (w, h), _ in draw_list(rig, animation, t, skin):
                 for cx, cy in ((-w / 2, -h / 2), (w / 2, -h / 2), (-w / 2, h / 2), (w / 2, h / 2)):
                     x, y, _ = matrix @ np.array([cx, cy, 1])
                     xs.append(x)
@@ -161,8 +161,33 @@ def bounds(rig, animations, times):
     )
 
 
+def _shows(rig, animation, slots):
+    """Whether an animation ever shows a picture in one of `slots`."""
+    keyed = animation.get("slots", {}) if animation else {}
+    for slot in rig["slots"]:
+        if slot["name"] not in slots:
+            continue
+        names = [slot.get("picture")] + [
+            k[1] for k in keyed.get(slot["name"], {}).get("picture", [])
+        ]
+        if any(names):
+            return True
+    return False
+
+
+def _looks(rig, animation):
+    """The skins to film an animation in: each skin whose own slots it shows, else the default."""
+    skins = [
+        name
+        for name, entries in sorted(rig["skins"].items())
+        if name != "default" and _shows(rig, animation, set(entries))
+    ]
+    return skins or ["default"]
+
+
 def film_strips(out, base):
-    """(label, frames) for every animation of a built skeleton, FRAMES samples each."""
+    """(label, frames) for every animation of a built skeleton and each skin it shows, FRAMES
+    samples each."""
     rig = json.loads((out / (base + ".json")).read_text())
     regions = _read_atlas((out / (base + ".atlas")).read_text())
     page = Image.open(out / (base + ".png")).convert("RGBA")
@@ -172,13 +197,14 @@ def film_strips(out, base):
         length = animation["length"] if animation else 0
         return [length * i / FRAMES for i in range(FRAMES)] if animation else [0]
 
-    box = bounds(rig, list(animations.values()) or [None], times)
+    box = bounds(rig, list(animations.values()) or [None], times, sorted(rig["skins"]))
     if not animations:
         return [(f"{base} set-up", [render(rig, page, regions, None, 0, box)])]
-    return [
-        (
-            f"{base} {name}",
-            [render(rig, page, regions, animation, t, box) for t in times(animation)],
-        )
-        for name, animation in sorted(animations.items())
-    ]
+    strips = []
+    for name, animation in sorted(animations.items()):
+        looks = _looks(rig, animation)
+        for skin in looks:
+            label = f"{base} {name}" + (f" ({skin})" if len(looks) > 1 else "")
+            frames = [render(rig, page, regions, animation, t, box, skin) for t in times(animation)]
+            strips.append((label, frames))
+    return strips

@@ -1,12 +1,14 @@
 """Skeletons: a rig description becomes the JSON file, its text atlas and its page."""
 
+import copy
 import dataclasses
 import json
+import math
 from pathlib import PurePosixPath
 
 from .. import pngio, svg
 from ..errors import BuildError
-from .atlas import check_unique, pack_page
+from .atlas import check_unique, pack_page, trimmed
 from ..files import write_bytes
 from .base import Part, Rule
 
@@ -98,12 +100,20 @@ class Skeleton(Rule):
     def build(self, out):
         check_unique([r.name for r in self.regions], self.origin)
         check_rig(self.rig, {r.name for r in self.regions}, self.origin)
-        images = [(r.name, svg.render(r.source, r.size)) for r in self.regions]
+        rig = copy.deepcopy(self.rig)
+        images = []
+        for r in self.regions:
+            image = svg.render(r.source, r.size)
+            if getattr(r, "trim", False):
+                full = image.size
+                image, offset = trimmed(image, r.source.label)
+                _fit_trimmed(rig, r.name, full, image.size, offset)
+            images.append((r.name, image))
         page, rects = pack_page(images, self.origin)
         page_name = PurePosixPath(self.base).name + ".png"
         lines = [f"page {page_name} {page.width} {page.height}"]
         lines += [f"region {n} {x} {y} {w} {h}" for n, (x, y, w, h) in sorted(rects.items())]
-        document = dict(self.rig, format=1)
+        document = dict(rig, format=1)
         text = json.dumps(document, indent=1, sort_keys=True) + "\n"
         write_bytes(out / (self.base + ".json"), text.encode())
         write_bytes(out / (self.base + ".atlas"), ("\n".join(lines) + "\n").encode())
@@ -115,8 +125,32 @@ class Skeleton(Rule):
         return film_strips(out, self.base)
 
 
-def region(name, source, size=None):
-    return Part(name, source, tuple(size) if size else None)
+def _fit_trimmed(rig, name, full, cut, offset):
+    """Moves and shrinks every attachment of a trimmed region so that it shows where it did."""
+    for pictures in (p for entries in rig["skins"].values() for p in entries.values()):
+        for picture in pictures.values():
+            if picture["region"] != name:
+                continue
+            w, h = picture.get("size", full)
+            sx, sy = picture.get("scale", [1, 1])
+            ux, uy = w / full[0], h / full[1]
+            dx, dy = offset[0] * ux * sx, offset[1] * uy * sy
+            turn = math.radians(picture.get("turn", 0))
+            c, s = math.cos(turn), math.sin(turn)
+            x, y = picture.get("at", [0, 0])
+            picture["at"] = [round(x + c * dx - s * dy, 3), round(y + s * dx + c * dy, 3)]
+            picture["size"] = [round(cut[0] * ux, 3), round(cut[1] * uy, 3)]
+
+
+@dataclasses.dataclass
+class Region(Part):
+    """A skeleton's picture; a trimmed one loses its clear border, and its attachments follow."""
+
+    trim: bool = False
+
+
+def region(name, source, size=None, trim=False):
+    return Region(name, source, tuple(size) if size else None, None, trim)
 
 
 def skeleton(base, rig, regions):
