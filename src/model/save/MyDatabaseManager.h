@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/database/KSQLiteOpenHelper.h"
+
+namespace SQLite {
+class Database;
+class Transaction;
+}  // namespace SQLite
+
+class MyDatabaseUpdateInterface;
+class MyGameManager;
+class MyTimeObject;
+
+// The save file "d.dat": opening it (a file without tables is a new game, whose tables and
+// starting rows are made all or nothing), every statement on its fourteen tables, and the
+// write-back of the lazily saved objects. A save that can't be read is never written to.
+class MyDatabaseManager {
+public:
+    static constexpr const char* kFileName = "d.dat";
+
+    enum class Status {
+        kClosed,      // not opened yet
+        kCreating,    // a new game's rows are going in; finishCreation commits them
+        kReady,       // reads and writes
+        kUnreadable,  // an existing save failed to load: left as it is, nothing is written
+        kFailed,      // the file couldn't be opened or made: nothing is written
+    };
+
+    static MyDatabaseManager* sharedManager();
+    // Whether the file exists in the writable folder.
+    static bool isExist(const char* name);
+
+    MyDatabaseManager();
+    virtual ~MyDatabaseManager();
+    MyDatabaseManager(const MyDatabaseManager&) = delete;
+    MyDatabaseManager& operator=(const MyDatabaseManager&) = delete;
+
+    // Opens the file. A file that holds no table (missing, empty, or left by an interrupted
+    // creation) becomes a new game: the journal pragmas are set and the tables are made inside
+    // the creation transaction. False when the file can't be opened, read or made.
+    bool open();
+    bool isNewGame() const { return m_newGame; }
+    // The new game's pragmas: a write-ahead journal, synchronised at checkpoints.
+    void optimize();
+    // Ends a new game's creation: writes every changed object, then commits the tables and all
+    // starting rows together. On any failure during the creation nothing stays in the file.
+    bool finishCreation();
+    Status getStatus() const { return m_status; }
+    bool isReady() const { return m_status == Status::kReady; }
+
+    bool addUpdateInterface(MyDatabaseUpdateInterface* object);
+    bool removeUpdateInterface(MyDatabaseUpdateInterface* object);
+    // One transaction writing every changed object; marks are cleared after the commit.
+    bool updateDatas();
+
+    bool addGameManager(MyGameManager& manager);
+    int updateGameManager(MyGameManager& manager, SQLite::Database& db);
+    bool updateGameManager(MyGameManager& manager);
+    bool loadGameManager(MyGameManager& manager);
+
+    bool addTimeObject(MyTimeObject& clock);
+    int updateTimeObject(const MyTimeObject& clock, SQLite::Database& db);
+    bool loadTimeObject(MyTimeObject& clock);
+
+private:
+    class OpenHelper : public KSQLiteOpenHelper {
+    public:
+        explicit OpenHelper(MyDatabaseManager& owner) : m_owner(owner) {}
+
+    protected:
+        void onCreate(SQLite::Database& db) override;
+        // The file carries no schema version: an existing file is only checked for tables.
+        void onUpgrade(SQLite::Database& db) override;
+
+    private:
+        MyDatabaseManager& m_owner;
+    };
+
+    using Write = std::function<int(SQLite::Database&)>;
+    using Read = std::function<bool(SQLite::Database&)>;
+
+    void beginCreation(SQLite::Database& db);
+    static void createTables(SQLite::Database& db);
+    // Runs one immediate write in its own transaction (inside the creation transaction while a
+    // new game is made); true when a row changed. Failures are caught and logged.
+    bool writeAtOnce(const char* table, const Write& write);
+    // Runs one load; a failure (or a missing row the save must have) makes the save unreadable.
+    bool loadRows(const char* table, const Read& read);
+    SQLite::Database& writable();
+    SQLite::Database& readable();
+    bool writeChanged(SQLite::Database& db, std::vector<MyDatabaseUpdateInterface*>& written);
+    void noteWriteFailure(const char* table, const char* error);
+
+    std::string m_fileName;
+    OpenHelper m_helper;
+    std::set<MyDatabaseUpdateInterface*> m_interfaces;
+    Status m_status = Status::kClosed;
+    bool m_newGame = false;
+    std::unique_ptr<SQLite::Transaction> m_creation;
+    bool m_creationFailed = false;
+    bool m_writeFailing = false;
+};
