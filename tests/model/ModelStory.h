@@ -19,6 +19,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Language.h"
 #include "model/game/MyGameManager.h"
+#include "model/game/MySceneQuery.h"
 #include "model/save/MyDatabaseManager.h"
 
 namespace modeltest {
@@ -43,6 +44,17 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// Answers the model's two questions about scenes as a test sets them.
+class FakeScenes : public MySceneQuery {
+public:
+    int index = kSceneNone;
+    bool transitioning = false;
+    FakeScenes() { MySceneQuery::install(this); }
+    ~FakeScenes() override { MySceneQuery::install(nullptr); }
+    int getCurrentIndex() const override { return index; }
+    bool isTransitioning() const override { return transitioning; }
 };
 
 // The start of the model wants a loading listener; it never calls it.
@@ -120,6 +132,40 @@ protected:
     void play(long seconds) {
         for (long i = 0; i < seconds; ++i) advance(1);
     }
+    // The cooking screen's part: the dish is found and one batch goes on the counter.
+    static bool cook(MenuId id) {
+        MyMenuItem* dish = game().getMenu()->getItem(id);
+        dish->setDiscovered(true, false);
+        return game().getShowcaseContainer()->addItem(dish);
+    }
+    // Portions left on the counter.
+    static int portionsOnDisplay() {
+        int portions = 0;
+        game().getShowcaseContainer()->iterate([&](std::shared_ptr<MyShowCase> showcase, int) {
+            showcase->iterate([&](MyShowCase*, std::shared_ptr<MyShowCaseItem> item) {
+                portions += item->getSize();
+                return true;
+            });
+            return true;
+        });
+        return portions;
+    }
+    // A bonus time that lasts the whole story.
+    static void longBonusTime() {
+        const long now = static_cast<long>(eng::Clock::now());
+        game().setBonusTimeFromDB(true, now, now + 100'000'000, now + 100'000'000);
+    }
+
+    // One second at a time until the condition holds; false when the deadline passed first.
+    template <class Condition>
+    bool playUntil(Condition condition, long deadlineSeconds) {
+        for (long second = 0; second < deadlineSeconds; ++second) {
+            if (condition()) return true;
+            advance(1);
+        }
+        return condition();
+    }
+
     std::string savePath() const { return folder.file(MyDatabaseManager::kFileName).string(); }
     SaveFile save() const { return SaveFile(savePath()); }
 

@@ -4,12 +4,22 @@
 
 #include "engine/base/Object.h"
 #include "engine/system/Clock.h"
+#include "model/floor/MyEaringsBank.h"
+#include "model/floor/MyFloorContainer.h"
+#include "model/floor/MyNotificationContainer.h"
 #include "model/game/MyGameManagerListeners.h"
 #include "model/game/MyListenerSet.h"
 #include "model/game/MyShopRank.h"
 #include "model/game/MyTimeObject.h"
 #include "model/game/MyTimeObjectUpdateEventListener.h"
+#include "model/menu/MyMenu.h"
+#include "model/menu/MyMenuCreateContainer.h"
+#include "model/menu/MyRecipeContainer.h"
 #include "model/save/MyDatabaseUpdateInterface.h"
+#include "model/showcase/MyShowCaseContainer.h"
+#include "model/stock/MyCookwareContainer.h"
+#include "model/stock/MyFoodstuffContainer.h"
+#include "model/visitor/MyVisitorContainer.h"
 
 // The whole game state and the rules that belong to no single container: the wallet, today's
 // takings, visitors served, experience and the shop rank, the bonus time and the day
@@ -105,6 +115,17 @@ public:
     void stopTime() { m_timeObject->stop(); }
     MyTimeObject* getTimeObject() { return m_timeObject; }
 
+    MyMenu* getMenu() { return &m_menu; }
+    MyShowCaseContainer* getShowcaseContainer() { return &m_showcases; }
+    MyFloorContainer* getFloorContainer() { return &m_floor; }
+    MyEaringsBank* getEarningsBank() { return &m_bank; }
+    MyFoodstuffContainer* getFoodstuffContainer() { return &m_foodstuffs; }
+    MyCookwareContainer* getCookwareContainer() { return &m_cookware; }
+    MyMenuCreateContainer* getMenuCreateContainer() { return &m_menuCreate; }
+    MyRecipeContainer* getReceipeContainer() { return &m_recipes; }
+    MyNotificationContainer* getNotificationContainer() { return &m_notifications; }
+    MyVisitorContainer* getVisittorContainer() { return &m_visitors; }
+
     void onUpdate(long delta, long now, long previous) override;
     bool updateData(MyDatabaseManager& manager, SQLite::Database& db) override;
     bool hasRow() const override { return isValidId(); }
@@ -130,12 +151,22 @@ private:
     long m_timeNow = 0;
     eng::LocalTime m_dayOfTimeNow;
     ShopRank m_rank = MyShopRank::kFirst;
+    MyMenu m_menu;
     long m_bonusTimeStart = 0;
     long m_bonusTimeEnd = 0;
     long m_bonusTimeNext = kBonusTimeNever;
     bool m_bonusTimeActive = false;
     // Not saved: so a program start tells the listeners again once a bonus time is due.
     bool m_fullBonusTold = false;
+    MyShowCaseContainer m_showcases;
+    MyFloorContainer m_floor;
+    MyEaringsBank m_bank;
+    MyFoodstuffContainer m_foodstuffs;
+    MyCookwareContainer m_cookware;
+    MyMenuCreateContainer m_menuCreate;
+    MyRecipeContainer m_recipes;
+    MyNotificationContainer m_notifications;
+    MyVisitorContainer m_visitors;
     bool m_finishTutorial = false;
     int m_totalExperiencePoints = 0;
 };

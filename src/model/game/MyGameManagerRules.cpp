@@ -4,6 +4,7 @@
 #include "framework/connector/KConnector.h"
 #include "model/game/MyGameManager.h"
 #include "model/game/MySaturating.h"
+#include "model/visitor/MyVisitorTuning.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ constexpr eng::TextPair kRankDescriptions[] = {
 };
 constexpr ShopRank kFirstDescribedRank = 2;
 
+// Reaching rank 9 makes this dish known, hint and all.
+constexpr ShopRank kRankFindingDish = 9;
+constexpr MenuId kDishFoundAtRank = 45;
+
 }  // namespace
 
 const char* MyGameManager::getRankDescription(ShopRank rank) {
@@ -60,6 +65,8 @@ bool MyGameManager::addNumberOfVisitors(int n) {
     markChanged();
     const int milestone = m_numberOfVisitors / kVisitorMilestone * kVisitorMilestone;
     if (old / kVisitorMilestone < m_numberOfVisitors / kVisitorMilestone && m_finishTutorial) {
+        const long now = static_cast<long>(eng::Clock::now());
+        m_notifications.addItem(MyNotificationTotalVisitorsItem(now, milestone));
         m_updateListeners.notify(
             [&](auto& listener) { listener.onUpdateNumberOfVisitors(this, milestone); });
     }
@@ -84,6 +91,8 @@ void MyGameManager::updateShopRank(bool notify) {
     if (rank == old) return;
     m_rank = rank;
     if (!notify) return;
+    m_notifications.addItem(
+        MyNotificationRankUpItem(static_cast<long>(eng::Clock::now()), old, rank));
     const std::string label = std::to_string(old) + "->" + std::to_string(rank);
     KConnector::sharedConnector()->sendGAEvent("RankUp", "RankUp", label.c_str(),
                                                static_cast<int>(getTotalPlayTime()));
@@ -92,7 +101,16 @@ void MyGameManager::updateShopRank(bool notify) {
     m_rankUpListeners.notify([&](auto& listener) { listener.onRankUp(this, old, rank); });
 }
 
-void MyGameManager::applyRankEffect(ShopRank) {}
+void MyGameManager::applyRankEffect(ShopRank rank) {
+    for (ShopRank adding : MyVisitorTuning::kRanksAddingAVisitor) {
+        if (adding == rank) m_visitors.addVisitor();
+    }
+    if (rank == kRankFindingDish) {
+        MyMenuItem* dish = m_menu.getItem(kDishFoundAtRank);
+        dish->setPurchaseHint(true, false);
+        dish->setDiscovered(true, false);
+    }
+}
 
 void MyGameManager::onUpdate(long, long now, long) {
     rollOverDay(now);
@@ -110,6 +128,7 @@ void MyGameManager::rollOverDay(long now) {
     if (today.sameDay(m_dayOfTimeNow)) return;
     const int takings = m_moneyOfToday;
     if (m_finishTutorial && takings >= 1) {
+        m_notifications.addItem(MyNotificationProfitYesterdayItem(now, takings));
         m_updateListeners.notify(
             [&](auto& listener) { listener.onUpdateProfitAtYesterday(this, takings); });
     }

@@ -1,6 +1,14 @@
 #include "model/game/MyGameManager.h"
 #include "model/save/MyDatabaseManager.h"
 
+namespace {
+
+// A new game's kitchen holds ten eggs.
+constexpr MyFoodstuffItem::StuffId kStartingStuff = 1;
+constexpr int kStartingStuffUnits = 10;
+
+}  // namespace
+
 bool MyGameManager::initialize(MyGameManagerLoadingEventListener* listener) {
     if (!listener || m_initialized) return false;
     MyDatabaseManager* database = MyDatabaseManager::sharedManager();
@@ -15,7 +23,26 @@ bool MyGameManager::initialize(MyGameManagerLoadingEventListener* listener) {
     }
     m_dayOfTimeNow = eng::Clock::localTime(m_timeNow);
     m_timeObject->initialize(fromDatabase);
+    m_showcases.initialize(fromDatabase);
+    if (!fromDatabase) m_floor.addTable();
+    m_floor.initialize(fromDatabase);
+    m_visitors.initialize(fromDatabase);
+    m_menu.initialize(fromDatabase);
+    m_foodstuffs.initialize(fromDatabase);
+    m_cookware.initialize(fromDatabase);
+    m_menuCreate.initialize();
+    m_recipes.initialzie(fromDatabase);
+    m_bank.initialize(fromDatabase);
+    if (fromDatabase) {
+        m_notifications.loadFromDB();
+        m_visitors.validVisitors();
+    } else {
+        MyFoodstuffItem* egg = m_foodstuffs.getItem(kStartingStuff);
+        egg->increase(kStartingStuffUnits);
+        database->updateFoodstuffItem(*egg);
+    }
 
+    m_timeObject->addEventListener(MyTimeObject::kPriorityVisitors, &m_visitors);
     m_timeObject->addEventListener(MyTimeObject::kPriorityGameManager, this);
     m_initialized = true;
     if (!opened) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,9 +14,23 @@ class Database;
 class Transaction;
 }  // namespace SQLite
 
+class MyCookwareItem;
 class MyDatabaseUpdateInterface;
+class MyEaringsBank;
+class MyFloorContainer;
+class MyFoodstuffItem;
 class MyGameManager;
+class MyMenuItem;
+class MyNotificationContainer;
+class MyNotificationItem;
+class MyRecipeItem;
+class MyShowCase;
+class MyShowCaseContainer;
+class MyShowCaseItem;
+class MyTable;
 class MyTimeObject;
+class MyVisitor;
+class MyVisitorContainer;
 
 // The save file "d.dat": opening it (a file without tables is a new game, whose tables and
 // starting rows are made all or nothing), every statement on its fourteen tables, and the
@@ -67,6 +82,53 @@ public:
     bool addTimeObject(MyTimeObject& clock);
     int updateTimeObject(const MyTimeObject& clock, SQLite::Database& db);
     bool loadTimeObject(MyTimeObject& clock);
+
+    bool loadCookwareItem(std::map<int, MyCookwareItem>& items);
+    bool updateCookwareItem(MyCookwareItem& item);
+
+    bool addEarningsBank(MyEaringsBank& bank);
+    int updateEarningsBank(const MyEaringsBank& bank, SQLite::Database& db);
+    bool loadEarningsBank(MyEaringsBank& bank);
+
+    bool addTable(MyTable& table);
+    bool loadFloor(MyFloorContainer& container, std::map<int, std::shared_ptr<MyTable>>& tables);
+
+    int updateFoodstuffItem(const MyFoodstuffItem& item, SQLite::Database& db);
+    bool updateFoodstuffItem(const MyFoodstuffItem& item);
+    bool loadFoodstuffItem(std::map<int, MyFoodstuffItem>& items);
+    // Up to n discovered foodstuffs with a row, fewest units first.
+    bool getLowestFoodstuffItem(std::vector<int>& out, int n);
+
+    int updateMenuItem(const MyMenuItem& item, SQLite::Database& db);
+    bool updateMenuItem(const MyMenuItem& item);
+    bool loadMenuItem(std::map<int, MyMenuItem>& items);
+
+    bool addNotificationItem(MyNotificationItem& item);
+    bool removeNotificationItem(long long id);
+    bool removeNotificationItems(std::vector<std::shared_ptr<MyNotificationItem>>& items);
+    bool loadNotificationItem(MyNotificationContainer& container);
+
+    bool updateRecipeItem(const MyRecipeItem& item);
+    bool loadRecipeContainer(std::vector<MyRecipeItem>& items);
+
+    bool addShowcase(MyShowCase& showcase);
+    bool updateShowcase(MyShowCase& showcase);
+    bool loadShowcase(MyShowCaseContainer& container);
+
+    bool addShowcaseItem(MyShowCaseItem& item);
+    bool updateShowcaseItem(const MyShowCaseItem& item);
+    bool deleteShowcaseItem(const MyShowCaseItem& item);
+    // Each item goes to the showcase whose row id it names; others are skipped.
+    bool loadShowcaseItem(std::vector<std::shared_ptr<MyShowCase>>& showcases);
+
+    bool addVisitor(MyVisitor& visitor);
+    int updateVisitor(MyVisitor& visitor, SQLite::Database& db);
+    bool loadVisitor(MyVisitorContainer& container,
+                     std::map<long long, std::shared_ptr<MyVisitor>>& visitors);
+
+    bool addVisitorContainer(MyVisitorContainer& container);
+    int updateVisitorContainer(MyVisitorContainer& container, SQLite::Database& db);
+    bool loadVisitorContainer(MyVisitorContainer& container);
 
 private:
     class OpenHelper : public KSQLiteOpenHelper {
