@@ -4,6 +4,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/system/Clock.h"
+#include "model/farm/MyFarmContainer.h"
 #include "model/floor/MyEaringsBank.h"
 #include "model/floor/MyFloorContainer.h"
 #include "model/floor/MyNotificationContainer.h"
@@ -121,6 +122,7 @@ public:
     MyEaringsBank* getEarningsBank() { return &m_bank; }
     MyFoodstuffContainer* getFoodstuffContainer() { return &m_foodstuffs; }
     MyCookwareContainer* getCookwareContainer() { return &m_cookware; }
+    MyFarmContainer* getFarmContainer() { return &m_farm; }
     MyMenuCreateContainer* getMenuCreateContainer() { return &m_menuCreate; }
     MyRecipeContainer* getReceipeContainer() { return &m_recipes; }
     MyNotificationContainer* getNotificationContainer() { return &m_notifications; }
@@ -163,6 +165,7 @@ private:
     MyEaringsBank m_bank;
     MyFoodstuffContainer m_foodstuffs;
     MyCookwareContainer m_cookware;
+    MyFarmContainer m_farm;
     MyMenuCreateContainer m_menuCreate;
     MyRecipeContainer m_recipes;
     MyNotificationContainer m_notifications;

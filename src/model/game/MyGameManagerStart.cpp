@@ -34,15 +34,18 @@ bool MyGameManager::initialize(MyGameManagerLoadingEventListener* listener) {
     m_recipes.initialzie(fromDatabase);
     m_bank.initialize(fromDatabase);
     if (fromDatabase) {
+        m_farm.loadItem(database);
         m_notifications.loadFromDB();
         m_visitors.validVisitors();
     } else {
+        m_farm.createStartingFarm();
         MyFoodstuffItem* egg = m_foodstuffs.getItem(kStartingStuff);
         egg->increase(kStartingStuffUnits);
         database->updateFoodstuffItem(*egg);
     }
 
     m_timeObject->addEventListener(MyTimeObject::kPriorityVisitors, &m_visitors);
+    m_timeObject->addEventListener(MyTimeObject::kPriorityFarm, &m_farm);
     m_timeObject->addEventListener(MyTimeObject::kPriorityGameManager, this);
     m_initialized = true;
     if (!opened) return false;

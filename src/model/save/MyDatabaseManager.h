@@ -17,6 +17,8 @@ class Transaction;
 class MyCookwareItem;
 class MyDatabaseUpdateInterface;
 class MyEaringsBank;
+class MyFarmContainer;
+class MyFarmItem;
 class MyFloorContainer;
 class MyFoodstuffItem;
 class MyGameManager;
@@ -89,6 +91,10 @@ public:
     bool addEarningsBank(MyEaringsBank& bank);
     int updateEarningsBank(const MyEaringsBank& bank, SQLite::Database& db);
     bool loadEarningsBank(MyEaringsBank& bank);
+
+    bool addFarmItem(MyFarmItem& item);
+    int updateFarmItem(MyFarmItem& item, SQLite::Database& db);
+    bool loadFarmItem(MyFarmContainer& container);
 
     bool addTable(MyTable& table);
     bool loadFloor(MyFloorContainer& container, std::map<int, std::shared_ptr<MyTable>>& tables);
