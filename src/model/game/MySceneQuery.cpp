@@ -1,18 +1,24 @@
 #include "model/game/MySceneQuery.h"
 
+#include "framework/scene/KSceneManager.h"
+
 namespace {
 
-class IdleSceneQuery : public MySceneQuery {
+class SceneSwitcherQuery : public MySceneQuery {
 public:
-    int getCurrentIndex() const override { return kSceneNone; }
-    bool isTransitioning() const override { return false; }
+    int getCurrentIndex() const override {
+        return KSceneManager::sharedManager()->getCurrentIndex();
+    }
+    bool isTransitioning() const override {
+        return KSceneManager::sharedManager()->isTransitioning();
+    }
 };
 
-const IdleSceneQuery g_idle;
-const MySceneQuery* g_installed = &g_idle;
+const SceneSwitcherQuery g_switcher;
+const MySceneQuery* g_installed = &g_switcher;
 
 }  // namespace
 
 const MySceneQuery& MySceneQuery::shared() { return *g_installed; }
 
-void MySceneQuery::install(const MySceneQuery* query) { g_installed = query ? query : &g_idle; }
+void MySceneQuery::install(const MySceneQuery* query) { g_installed = query ? query : &g_switcher; }

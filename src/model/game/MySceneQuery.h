@@ -1,9 +1,9 @@
 #pragma once
 
-// The two questions the model asks the scene switcher on every tick: which scene is shown (on
-// the restaurant floor the figures drive the visitors and payments go to the wallet) and
-// whether a scene change is running (then the visitors' timed steps wait). The app installs
-// the switcher's answers; until then no scene is shown and none is changing.
+// The two questions the model asks about scenes on every tick: which scene is shown (on the
+// restaurant floor the figures drive the visitors and payments go to the wallet) and whether a
+// scene change is running (then the visitors' timed steps wait). The framework's scene switcher
+// answers them unless another answerer is installed, as tests do.
 class MySceneQuery {
 public:
     static constexpr int kSceneNone = -1;
@@ -13,9 +13,9 @@ public:
     virtual int getCurrentIndex() const = 0;
     virtual bool isTransitioning() const = 0;
 
-    // The installed answerer, or the idle one.
+    // The installed answerer, or the scene switcher.
     static const MySceneQuery& shared();
-    // Not owned; null goes back to the idle answerer.
+    // Not owned; null goes back to the scene switcher.
     static void install(const MySceneQuery* query);
 
     static bool isRestaurantShown() { return shared().getCurrentIndex() == kSceneRestaurant; }
