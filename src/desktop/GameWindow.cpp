@@ -4,9 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/OverlayRenderer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Application.h"
+#include "start/GameStart.h"
 
 namespace desktop {
 
@@ -16,12 +19,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kAspect = 9.0f / 16.0f;
 
-eng::RawTouch mouseTouch(SDL_Window* window, int x, int y) {
+eng::Vec2 mousePixel(SDL_Window* window, int x, int y) {
     // Mouse coordinates are in window points; the frame is in drawable pixels.
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GL_GetDrawableSize(window, &dw, &dh);
-    return {0, x * float(dw) / float(std::max(ww, 1)), y * float(dh) / float(std::max(wh, 1))};
+    return {x * float(dw) / float(std::max(ww, 1)), y * float(dh) / float(std::max(wh, 1))};
 }
 
 }  // namespace
@@ -82,14 +85,19 @@ bool GameWindow::open(const Options& options, std::string& error) {
         error = "the OpenGL ES 2 driver cannot run the game's shaders";
         return false;
     }
-    eng::Director::shared().setRenderer(std::move(renderer));
+    eng::Director::shared().setRenderer(
+        std::make_unique<OverlayRenderer>(std::move(renderer), m_host.overlay()));
+    m_host.setClipboard(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     updateFrameSize();
     return true;
 }
 
 void GameWindow::show() {
     SDL_ShowWindow(m_window);
-    updateFrameSize();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    startGameOnSurface(w, h);
 }
 
 void GameWindow::updateFrameSize() {
@@ -111,7 +119,6 @@ void GameWindow::enterForeground() {
 }
 
 void GameWindow::handle(const SDL_Event& event) {
-    eng::Director& director = eng::Director::shared();
     switch (event.type) {
         case SDL_QUIT:
             m_quit = true;
@@ -137,23 +144,23 @@ void GameWindow::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
                 m_mouseDown = true;
-                director.touchesBegan({mouseTouch(m_window, event.button.x, event.button.y)});
+                m_host.touchBegan(mousePixel(m_window, event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (m_mouseDown) {
-                director.touchesMoved({mouseTouch(m_window, event.motion.x, event.motion.y)});
+                m_host.touchMoved(mousePixel(m_window, event.motion.x, event.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
                 m_mouseDown = false;
-                director.touchesEnded({mouseTouch(m_window, event.button.x, event.button.y)});
+                m_host.touchEnded(mousePixel(m_window, event.button.x, event.button.y));
             }
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE) {
-                director.keyPressed(eng::Key::Back);
+                m_host.backPressed();
             }
             break;
         default:
@@ -179,6 +186,7 @@ void GameWindow::run() {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        m_host.beforeFrame(dt);
         director.drawFrame(dt);
         SDL_GL_SwapWindow(m_window);
 
@@ -190,7 +198,7 @@ void GameWindow::run() {
     }
     if (m_mouseDown) {
         m_mouseDown = false;
-        director.touchesCancelled({eng::RawTouch{}});
+        m_host.touchCancelled();
     }
 }
 

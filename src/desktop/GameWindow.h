@@ -8,12 +8,15 @@
 
 namespace desktop {
 
+class DesktopHost;
+
 // The desktop's stand-in for the phone's activity: a portrait window with a GL ES 2 surface,
-// the mouse as a finger and Esc as the back key. It paces itself to the game's frame interval
-// and sleeps while minimised, which counts as going to the background.
+// the mouse as a finger and Esc as the back key, both through the host so that its dialogs come
+// first. It paces itself to the game's frame interval and sleeps while minimised, which counts
+// as going to the background. Closing it quits at once: the game saves as it goes.
 class GameWindow {
 public:
-    GameWindow() = default;
+    explicit GameWindow(DesktopHost& host) : m_host(host) {}
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -24,7 +27,7 @@ public:
     // Runs frames until the game ends or the window is closed.
     void run();
 
-    // Shows the window once everything else has opened.
+    // Shows the window once everything else has opened, and starts the game on it.
     void show();
     SDL_Window* window() const { return m_window; }
 
@@ -35,6 +38,7 @@ private:
     void enterForeground();
     void frame(float dt);
 
+    DesktopHost& m_host;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     bool m_quit = false;

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "desktop/AssetsFolder.h"
-#include "engine/audio/Audio.h"
 #include "desktop/DataFolder.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Options.h"
+#include "desktop/host/DesktopHost.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Language.h"
+#include "framework/connector/KConnector.h"
 
 #ifndef POMELDY_VERSION
 #define POMELDY_VERSION "0"
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
 
     // The window is opened hidden first, so that no display or no GL fails before anything on
     // disk is touched.
-    desktop::GameWindow window;
+    desktop::DesktopHost host(*KConnector::sharedConnector());
+    desktop::GameWindow window(host);
     std::string error;
     if (!window.open(options, error)) {
         std::fprintf(stderr, "pomeldy: %s\n", error.c_str());
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
     // No sound card means silence, not failure.
     eng::Audio::shared().useSystemDevice();
 
+    host.install();
     window.show();
     window.run();
 

@@ -80,7 +80,7 @@ TEST_F(PlayerTest, FindsPicturesByNameAndListsWhatIsVisible) {
     EXPECT_FLOAT_EQ(counter->last.x, 100);
     EXPECT_FLOAT_EQ(counter->last.y, 900);
     EXPECT_FALSE(player.tap("blue", error));
-    EXPECT_EQ(error, "no visible picture named blue");
+    EXPECT_EQ(error, "nothing visible is named or reads blue");
 
     std::string tree = player.tree();
     EXPECT_NE(tree.find("picture red at 80 50 size 40 20"), std::string::npos) << tree;

@@ -43,8 +43,8 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
         const char* text;
         const char* why;
     } cases[] = {
-        {"tap 1", "line 2: tap wants X Y or one picture name"},
-        {"tap 1 2 3", "line 2: tap wants X Y or one picture name"},
+        {"tap 1", "line 2: tap wants X Y, or the name of a picture or a text"},
+        {"tap 1 2 3", "line 2: tap wants X Y, or the name of a picture or a text"},
         {"drag 1 2 3", "line 2: drag wants X1 Y1 X2 Y2"},
         {"wait -1", "line 2: wait wants a number of seconds, 0 or more"},
         {"wait soon", "line 2: wait wants a number of seconds, 0 or more"},

@@ -66,7 +66,16 @@ std::string describe(const Seen& seen) {
 
 }  // namespace
 
-Player::Player(eng::VirtualClock& clock) : m_clock(clock) {}
+Player::Player(eng::VirtualClock& clock) : m_clock(clock) {
+    m_input.began = [](eng::Vec2 p) { director().touchesBegan({{0, p.x, p.y}}); };
+    m_input.moved = [](eng::Vec2 p) { director().touchesMoved({{0, p.x, p.y}}); };
+    m_input.ended = [](eng::Vec2 p) { director().touchesEnded({{0, p.x, p.y}}); };
+    m_input.back = [] { director().keyPressed(eng::Key::Back); };
+}
+
+void Player::addSeenRoot(std::function<const eng::Node*()> root) {
+    m_seenRoots.push_back(std::move(root));
+}
 
 void Player::setBackgroundHooks(std::function<void()> enter, std::function<void()> leave) {
     m_enterBackground = std::move(enter);
@@ -79,6 +88,7 @@ void Player::addCallSource(std::function<std::vector<std::string>()> source) {
 
 void Player::frame() {
     m_clock.advance(kFrameSeconds);
+    if (m_beforeFrame) m_beforeFrame(float(kFrameSeconds));
     director().drawFrame(float(kFrameSeconds));
 }
 
@@ -88,9 +98,9 @@ void Player::wait(double seconds) {
 }
 
 void Player::tap(eng::Vec2 p) {
-    director().touchesBegan({{0, p.x, p.y}});
+    m_input.began(p);
     frame();
-    director().touchesEnded({{0, p.x, p.y}});
+    m_input.ended(p);
     frame();
 }
 
@@ -98,7 +108,7 @@ bool Player::tap(const std::string& name, std::string& error) {
     std::vector<Seen> storage;
     const Seen* target = find(name, storage);
     if (target == nullptr) {
-        error = "no visible picture named " + name;
+        error = "nothing visible is named or reads " + name;
         return false;
     }
     tap(eng::Vec2(target->box.midX(), target->box.midY()));
@@ -106,19 +116,18 @@ bool Player::tap(const std::string& name, std::string& error) {
 }
 
 void Player::drag(eng::Vec2 from, eng::Vec2 to) {
-    director().touchesBegan({{0, from.x, from.y}});
+    m_input.began(from);
     frame();
     for (int i = 1; i <= kDragFrames; ++i) {
-        eng::Vec2 p = from + (to - from) * (float(i) / kDragFrames);
-        director().touchesMoved({{0, p.x, p.y}});
+        m_input.moved(from + (to - from) * (float(i) / kDragFrames));
         frame();
     }
-    director().touchesEnded({{0, to.x, to.y}});
+    m_input.ended(to);
     frame();
 }
 
 void Player::back() {
-    director().keyPressed(eng::Key::Back);
+    m_input.back();
     frame();
 }
 
@@ -135,7 +144,8 @@ bool Player::shot(const std::string& file, std::string& error) {
         return false;
     }
     eng::Viewport viewport = director().viewport();
-    m_renderer->render(director().lastFrame(), viewport);
+    eng::Renderer* drawer = director().renderer() ? director().renderer() : m_renderer;
+    drawer->render(director().lastFrame(), viewport);
     eng::Image image = m_renderer->readPixels(0, 0, int(viewport.framePixels.width),
                                               int(viewport.framePixels.height));
     if (image.empty() || !image.savePng(file)) {
@@ -148,6 +158,9 @@ bool Player::shot(const std::string& file, std::string& error) {
 std::vector<Seen> Player::seen() const {
     std::vector<Seen> out;
     if (eng::Scene* scene = director().runningScene()) collect(*scene, out);
+    for (const auto& root : m_seenRoots) {
+        if (const eng::Node* node = root()) collect(*node, out);
+    }
     return out;
 }
 
@@ -159,8 +172,10 @@ std::string Player::tree() const {
 
 const Seen* Player::find(const std::string& name, std::vector<Seen>& storage) const {
     storage = seen();
-    for (auto it = storage.rbegin(); it != storage.rend(); ++it) {
-        if (it->kind == Seen::Kind::Picture && it->name == name) return &*it;
+    for (Seen::Kind kind : {Seen::Kind::Picture, Seen::Kind::Text}) {
+        for (auto it = storage.rbegin(); it != storage.rend(); ++it) {
+            if (it->kind == kind && it->name == name) return &*it;
+        }
     }
     return nullptr;
 }

@@ -24,6 +24,13 @@ struct Seen {
     const eng::Node* node = nullptr;
 };
 
+// Where the player's touches (in window pixels) and the back key go: to the director, unless a
+// host puts itself in between, as the desktop's does for its dialogs.
+struct PlayerInput {
+    std::function<void(eng::Vec2)> began, moved, ended;
+    std::function<void()> back;
+};
+
 // The player's moves: touches, the back key and the passing of time on a virtual clock, one
 // frame at a time. The driver reads them from a script; tests call them directly.
 class Player {
@@ -32,7 +39,14 @@ public:
 
     explicit Player(eng::VirtualClock& clock);
 
-    // Where screenshots are drawn; without one, shot fails.
+    void setInput(PlayerInput input) { m_input = std::move(input); }
+    // Runs before each frame, with its length: the host hands its answers in there.
+    void setBeforeFrame(std::function<void(float)> hook) { m_beforeFrame = std::move(hook); }
+    // More that the player sees, over the running scene (a host's dialog); null shows nothing.
+    void addSeenRoot(std::function<const eng::Node*()> root);
+
+    // Where screenshots are read from; without one, shot fails. The frame is drawn again through
+    // the director's renderer when it has one, so that what a host draws over it is in the shot.
     void setRenderer(eng::GlRenderer* renderer) { m_renderer = renderer; }
     // Called while the game is away (in the background), for the host to pause and resume.
     void setBackgroundHooks(std::function<void()> enter, std::function<void()> leave);
@@ -54,7 +68,8 @@ public:
     // Everything visible, back to front.
     std::vector<Seen> seen() const;
     std::string tree() const;
-    // The first visible picture of that frame or file name, front-most first.
+    // The front-most visible picture of that frame or file name, else the front-most text
+    // that reads so.
     const Seen* find(const std::string& name, std::vector<Seen>& storage) const;
     std::string calls();
 
@@ -63,6 +78,9 @@ private:
     eng::GlRenderer* m_renderer = nullptr;
     std::function<void()> m_enterBackground, m_leaveBackground;
     std::vector<std::function<std::vector<std::string>()>> m_callSources;
+    std::vector<std::function<const eng::Node*()>> m_seenRoots;
+    PlayerInput m_input;
+    std::function<void(float)> m_beforeFrame;
 };
 
 }  // namespace drive

@@ -36,10 +36,13 @@ bool parseLine(const std::string& text, Command& out, std::string& error) {
     if (verb == "tap") {
         if (toNumbers(words, 2, v)) {
             out = Tap{float(v[0]), float(v[1]), {}};
-        } else if (words.size() == 2 && !toNumber(words[1], v[0])) {
-            out = Tap{0, 0, words[1]};
+        } else if (words.size() >= 2 && !toNumber(words[1], v[0])) {
+            // A name may be a text of several words: "tap Keep playing".
+            std::string name = words[1];
+            for (std::size_t i = 2; i < words.size(); ++i) name += " " + words[i];
+            out = Tap{0, 0, name};
         } else {
-            error = "tap wants X Y or one picture name";
+            error = "tap wants X Y, or the name of a picture or a text";
             return false;
         }
         return true;

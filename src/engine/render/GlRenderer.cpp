@@ -74,29 +74,35 @@ void GlRenderer::reloadGraphics() {
 
 void GlRenderer::render(const DrawList& frame, const Viewport& viewport) {
     m_drawCalls = 0;
+    drawOnScreen(frame, viewport, true);
+    m_lastDrawCalls = m_drawCalls;
+}
+
+void GlRenderer::renderOver(const DrawList& list, const Viewport& viewport) {
+    drawOnScreen(list, viewport, false);
+    m_lastDrawCalls = m_drawCalls;
+}
+
+void GlRenderer::drawOnScreen(const DrawList& list, const Viewport& viewport, bool clearColour) {
     Surface screen;
     screen.framebuffer = m_screenFramebuffer;
     screen.width = static_cast<int>(viewport.framePixels.width);
     screen.height = static_cast<int>(viewport.framePixels.height);
-    if (!ready() || screen.width <= 0 || screen.height <= 0) {
-        m_lastDrawCalls = 0;
-        return;
-    }
+    if (!ready() || screen.width <= 0 || screen.height <= 0) return;
     float w = screen.width, h = screen.height;
     screen.transform[0] = 2 * viewport.scale / w;
     screen.transform[1] = 2 * viewport.scale / h;
     screen.transform[2] = 2 * viewport.offset.x / w - 1;
     screen.transform[3] = 2 * viewport.offset.y / h - 1;
 
-    prepareList(frame);
+    prepareList(list);
     bindSurface(screen);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    walk(frame, screen, true);
-    m_lastDrawCalls = m_drawCalls;
+    glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
+    walk(list, screen, true);
 }
 
 void GlRenderer::renderOffscreen(const DrawList& list) {

@@ -26,6 +26,9 @@ public:
     bool ready() const { return m_plain.ready() && m_alphaTest.ready(); }
 
     void render(const DrawList& frame, const Viewport& viewport) override;
+    // Draws a list over what the frame already shows, as a host draws its own panels after the
+    // game's frame; the draw calls count into the last frame's.
+    void renderOver(const DrawList& list, const Viewport& viewport);
     void renderOffscreen(const DrawList& list) override;
     void reloadGraphics() override;
     std::size_t lastDrawCalls() const override { return m_lastDrawCalls; }
@@ -52,6 +55,7 @@ private:
 
     void createResources();
     void destroyResources();
+    void drawOnScreen(const DrawList& list, const Viewport& viewport, bool clearColour);
     void prepareList(const DrawList& list);
     void walk(const DrawList& list, Surface screen, bool drawScreen);
     void bindSurface(const Surface& surface);

@@ -29,6 +29,14 @@ KConnector* KConnector::sharedConnector() {
     return &connector;
 }
 
+void KConnector::removeListeners(IConnectorAdEventListener* ad,
+                                 IConnectorMessageEventListener* message,
+                                 IConnectorCustomEventListener* custom) {
+    m_ad.compare_exchange_strong(ad, nullptr);
+    m_message.compare_exchange_strong(message, nullptr);
+    m_custom.compare_exchange_strong(custom, nullptr);
+}
+
 void KConnector::showAdTop() {
     if (auto* ad = m_ad.load()) ad->showAdTop();
 }

@@ -25,6 +25,9 @@ public:
     void setCustomEventResponseListener(IConnectorCustomEventResponseListener* listener) {
         m_response = listener;
     }
+    // Takes out each of the three that is still installed; a host that goes away calls it.
+    void removeListeners(IConnectorAdEventListener* ad, IConnectorMessageEventListener* message,
+                         IConnectorCustomEventListener* custom);
 
     void showAdTop();
     void hideAdTop();

@@ -4,37 +4,15 @@
 
 #include <jni.h>
 
-#include <exception>
-
-#include "engine/base/Log.h"
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
+#include "framework/jni/KGuarded.h"
 #include "framework/jni/KSceneQueries.h"
 #include "framework/jni/MyJniListeners.h"
 
 namespace {
 
 constexpr int kNoScene = -1;
-
-template <class Result, class Body>
-Result guarded(const char* name, Result fallback, Body body) noexcept {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        eng::log("native %s failed: %s", name, e.what());
-    } catch (...) {
-        eng::log("native %s failed", name);
-    }
-    return fallback;
-}
-
-template <class Body>
-void guarded(const char* name, Body body) noexcept {
-    guarded(name, 0, [&] {
-        body();
-        return 0;
-    });
-}
 
 AppSetting& setting() { return *AppSetting::sharedSetting(); }
 
@@ -45,7 +23,7 @@ extern "C" {
 // JniInterface
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_inittialize(JNIEnv*, jclass) {
-    guarded("inittialize", [] {
+    kGuarded("inittialize", [] {
         MyJniListeners::installInto(*KConnector::sharedConnector());
         AppSetting::sharedSetting();
         KSceneQueries::current();
@@ -54,13 +32,13 @@ JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_inittialize(JN
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_completeInitialize(JNIEnv*,
                                                                                      jclass) {
-    guarded("completeInitialize",
-            [] { KConnector::sharedConnector()->completeInitializeFromMainThread(); });
+    kGuarded("completeInitialize",
+             [] { KConnector::sharedConnector()->completeInitializeFromMainThread(); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_response(
     JNIEnv*, jclass, jint sceneIndex, jint eventId, jint waitMode, jint nextMode, jint result) {
-    guarded("response", [&] {
+    kGuarded("response", [&] {
         MyJniListeners::custom().response(sceneIndex, eventId, waitMode, nextMode, result);
     });
 }
@@ -69,13 +47,13 @@ JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_responseDialog
                                                                                  jint sceneIndex,
                                                                                  jint dialogId,
                                                                                  jint button) {
-    guarded("responseDialog",
-            [&] { MyJniListeners::custom().responseDialog(sceneIndex, dialogId, button); });
+    kGuarded("responseDialog",
+             [&] { MyJniListeners::custom().responseDialog(sceneIndex, dialogId, button); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_exitProcessed(JNIEnv*, jclass,
                                                                                 jboolean done) {
-    guarded("exitProcessed", [&] { KConnector::sharedConnector()->exitProcessed(done != 0); });
+    kGuarded("exitProcessed", [&] { KConnector::sharedConnector()->exitProcessed(done != 0); });
 }
 
 // BaseGameActivity
@@ -83,42 +61,42 @@ JNIEXPORT void JNICALL Java_vornakest_kbase_activity_JniInterface_exitProcessed(
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setFramesPerSecond(JNIEnv*,
                                                                                          jobject,
                                                                                          jint fps) {
-    guarded("setFramesPerSecond", [&] { setting().setFramesPerSecond(fps); });
+    kGuarded("setFramesPerSecond", [&] { setting().setFramesPerSecond(fps); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setAdBannerHeight(
     JNIEnv*, jobject, jfloat heightInPixels) {
-    guarded("setAdBannerHeight", [&] { setting().setAdBannerHeight(heightInPixels); });
+    kGuarded("setAdBannerHeight", [&] { setting().setAdBannerHeight(heightInPixels); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setOsVersion(JNIEnv*, jobject,
                                                                                    jint version) {
-    guarded("setOsVersion", [&] { setting().setOsVersion(version); });
+    kGuarded("setOsVersion", [&] { setting().setOsVersion(version); });
 }
 
 JNIEXPORT void JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_setFirstSceneIndex(JNIEnv*, jobject, jint index) {
-    guarded("setFirstSceneIndex", [&] { setting().setFirstSceneIndex(index); });
+    kGuarded("setFirstSceneIndex", [&] { setting().setFirstSceneIndex(index); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setEnableGameCenter(
     JNIEnv*, jobject, jboolean enabled) {
-    guarded("setEnableGameCenter", [&] { setting().setEnableGameCenter(enabled != 0); });
+    kGuarded("setEnableGameCenter", [&] { setting().setEnableGameCenter(enabled != 0); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setInstalledFacebook(
     JNIEnv*, jobject, jboolean installed) {
-    guarded("setInstalledFacebook", [&] { setting().setInstalledFacebook(installed != 0); });
+    kGuarded("setInstalledFacebook", [&] { setting().setInstalledFacebook(installed != 0); });
 }
 
 JNIEXPORT void JNICALL Java_vornakest_kbase_activity_BaseGameActivity_setInstalledLine(
     JNIEnv*, jobject, jboolean installed) {
-    guarded("setInstalledLine", [&] { setting().setCanPostLine(installed != 0); });
+    kGuarded("setInstalledLine", [&] { setting().setCanPostLine(installed != 0); });
 }
 
 JNIEXPORT jint JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_getCurrentSceneIndex(JNIEnv*, jobject) {
-    return guarded("getCurrentSceneIndex", jint(kNoScene), [] {
+    return kGuarded("getCurrentSceneIndex", jint(kNoScene), [] {
         ISceneQueries* scenes = KSceneQueries::current();
         return jint(scenes ? scenes->getCurrentIndex() : kNoScene);
     });
@@ -126,19 +104,19 @@ Java_vornakest_kbase_activity_BaseGameActivity_getCurrentSceneIndex(JNIEnv*, job
 
 JNIEXPORT jfloat JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_getScaleOnGameLayerX(JNIEnv*, jobject) {
-    return guarded("getScaleOnGameLayerX", jfloat(0),
-                   [] { return jfloat(setting().getScreenScale().x); });
+    return kGuarded("getScaleOnGameLayerX", jfloat(0),
+                    [] { return jfloat(setting().getScreenScale().x); });
 }
 
 JNIEXPORT jfloat JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_getScaleOnGameLayerY(JNIEnv*, jobject) {
-    return guarded("getScaleOnGameLayerY", jfloat(0),
-                   [] { return jfloat(setting().getScreenScale().y); });
+    return kGuarded("getScaleOnGameLayerY", jfloat(0),
+                    [] { return jfloat(setting().getScreenScale().y); });
 }
 
 JNIEXPORT jboolean JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_useCurrentSceneAdBannerTop(JNIEnv*, jobject) {
-    return guarded("useCurrentSceneAdBannerTop", jboolean(JNI_FALSE), [] {
+    return kGuarded("useCurrentSceneAdBannerTop", jboolean(JNI_FALSE), [] {
         ISceneQueries* scenes = KSceneQueries::current();
         return jboolean(scenes && scenes->useCurrentSceneAdBannerTop() ? JNI_TRUE : JNI_FALSE);
     });
@@ -146,7 +124,7 @@ Java_vornakest_kbase_activity_BaseGameActivity_useCurrentSceneAdBannerTop(JNIEnv
 
 JNIEXPORT jboolean JNICALL
 Java_vornakest_kbase_activity_BaseGameActivity_useCurrentSceneAdBannerBottom(JNIEnv*, jobject) {
-    return guarded("useCurrentSceneAdBannerBottom", jboolean(JNI_FALSE), [] {
+    return kGuarded("useCurrentSceneAdBannerBottom", jboolean(JNI_FALSE), [] {
         ISceneQueries* scenes = KSceneQueries::current();
         return jboolean(scenes && scenes->useCurrentSceneAdBannerBottom() ? JNI_TRUE : JNI_FALSE);
     });
