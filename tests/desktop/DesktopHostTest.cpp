@@ -136,7 +136,7 @@ TEST_F(DesktopHostTest, AShareGoesToTheClipboardAndSaysWhereThePictureIs) {
     tap("OK");
     connector.postAnyActivity("Share me", nullptr, "https://link.example.invalid", "Scene X");
     EXPECT_EQ(clipboard, "Share me\nhttps://link.example.invalid");
-    EXPECT_EQ(host.overlay().dialog()->message.find("Picture"), std::string::npos);
+    EXPECT_EQ(host.overlay().dialog()->message.find("picture"), std::string::npos);
     tap("OK");
 
     clipboardWorks = false;

@@ -88,7 +88,9 @@ void DesktopHost::share(const char* message, const char* picture, const char* li
     if (hasText(link)) text += (text.empty() ? "" : "\n") + std::string(link);
     const bool copied = m_clipboard && !text.empty() && m_clipboard(text);
     std::string said = words(copied ? HostTexts::kShareCopied : HostTexts::kShareNoClipboard);
-    if (hasText(picture)) said += "\n" + std::string(words(HostTexts::kSharePicture)) + picture;
+    if (hasText(picture)) {
+        said += "\n" + std::string(words(HostTexts::kSharePicture)) + "\n" + picture;
+    }
     showInformation(words(HostTexts::kShareTitle), said);
 }
 

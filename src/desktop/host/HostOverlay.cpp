@@ -1,6 +1,7 @@
 #include "desktop/host/HostOverlay.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/render/FrameCache.h"
@@ -29,6 +30,9 @@ constexpr eng::Size kButton{210, 80};
 constexpr eng::Size kWideButton{400, 70};
 constexpr eng::Size kNotice{500, 70};
 constexpr float kTextWidth = 430;
+constexpr float kBottomMargin = 40;  // below the lowest button, inside the panel's frame
+constexpr float kStackPitch = kWideButton.height + 8;
+constexpr float kRowTop = 46 + kButton.height;
 constexpr float kTitleSize = 30;
 constexpr float kMessageSize = 23;
 constexpr float kCaptionSize = 26;
@@ -63,6 +67,20 @@ eng::Label* text(const std::string& words, float size, eng::Size box, eng::Color
     eng::Label* label = eng::Label::create(words, "", size, box, eng::HAlign::Centre, vAlign);
     label->setColor(colour);
     return label;
+}
+
+// A space inside a run of symbols, as in "m(_ _)m", must not break the line: it becomes a
+// no-break space.
+std::string keepEmoticonsTogether(std::string text) {
+    auto symbol = [](char c) {
+        return c > ' ' && c < 0x7f && !std::isalnum(static_cast<unsigned char>(c));
+    };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ' ' && symbol(text[i - 1]) && symbol(text[i + 1])) {
+            text.replace(i, 1, "\u00a0");
+        }
+    }
+    return text;
 }
 
 bool loadAtlas() {
@@ -205,17 +223,17 @@ void HostOverlay::buildDialog(eng::Node& root, const HostDialog& dialog) {
     placeCentre(*back, {cx, size.height / 2});
     panel->addChild(back);
 
-    const float buttonsTop = stacked ? 3 * kWideButton.height + 60 : kButton.height + 50;
+    const std::size_t count = dialog.buttons.size();
+    const float buttonsTop = stacked ? kBottomMargin + count * kStackPitch : kRowTop;
     const float titleY = size.height - 62;
     panel->addChild(text(dialog.title, kTitleSize, {kTextWidth, 44}, kInk));
     panel->children().back()->setPosition({cx, titleY});
     const float messageTop = titleY - 30, messageBottom = buttonsTop + 8;
-    eng::Label* message =
-        text(dialog.message, kMessageSize, {kTextWidth, messageTop - messageBottom}, kInk);
+    eng::Label* message = text(keepEmoticonsTogether(dialog.message), kMessageSize,
+                               {kTextWidth, messageTop - messageBottom}, kInk);
     message->setPosition({cx, (messageTop + messageBottom) / 2});
     panel->addChild(message);
 
-    const std::size_t count = dialog.buttons.size();
     for (std::size_t i = 0; i < count; ++i) {
         const DialogButton& spec = dialog.buttons[i];
         eng::Vec2 centre;

@@ -17,15 +17,14 @@ struct HostTexts {
 
     static constexpr eng::TextPair kShareTitle = {"シェア", "Share"};
     static constexpr eng::TextPair kShareCopied = {"文章をクリップボードにコピーしました。",
-                                                   "The words are on your clipboard, ready "
-                                                   "to paste."};
+                                                   "The words are on your clipboard."};
     static constexpr eng::TextPair kShareNoClipboard = {"クリップボードが使えませんでした。",
                                                         "The clipboard could not be reached."};
-    static constexpr eng::TextPair kSharePicture = {"画像: ", "Picture: "};
+    static constexpr eng::TextPair kSharePicture = {"画像はこちら:", "The picture is here:"};
 
     static constexpr eng::TextPair kPrivacyTitle = {"プライバシー", "Privacy"};
     static constexpr eng::TextPair kPrivacyMessage = {
-        "このパソコン版は、何も外へ送りません。お店の記録はこのパソコンの中だけにあります。",
+        "このパソコン版は何も外へ送りません。\n記録はすべてこのパソコンの中です。",
         "This computer version sends nothing anywhere. Your diner and its save stay on this "
         "computer."};
 
