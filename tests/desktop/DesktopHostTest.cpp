@@ -180,6 +180,12 @@ TEST_F(DesktopHostTest, ThePrivacyButtonSaysNothingLeavesTheComputer) {
     EXPECT_EQ(answers.take(), Calls{});
 }
 
+// Nothing in the game waits for the hand-shake, but should something ask, it must come back.
+TEST_F(DesktopHostTest, CompletesTheHandShakeFromAnotherThread) {
+    connector.initializedOnGameLayer();
+    SUCCEED();
+}
+
 TEST_F(DesktopHostTest, GoesAwayWithoutLeavingItselfInTheConnector) {
     {
         desktop::DesktopHost other(connector);
