@@ -26,11 +26,14 @@ def notice_strip():
     body = shapes.slab(3, 3, w - 6, h - 10, (h - 10) / 2, soft=0.6)
     inner = shapes.slab(9, 8, w - 18, h - 20, (h - 20) / 2, soft=0.6)
     doc.add(
-        el("path", d=shapes.slab(3, 7, w - 6, h - 10, (h - 10) / 2, soft=0.6),
-           fill=palette.INK, opacity=palette.SHADOW_OPACITY),
+        el(
+            "path",
+            d=shapes.slab(3, 7, w - 6, h - 10, (h - 10) / 2, soft=0.6),
+            fill=palette.INK,
+            opacity=palette.SHADOW_OPACITY,
+        ),
         el("path", d=body, fill=palette.INK, opacity=0.92),
-        el("path", d=inner, fill="none", stroke=palette.CREAM_SHADE, stroke_width=1.4,
-           opacity=0.7),
+        el("path", d=inner, fill="none", stroke=palette.CREAM_SHADE, stroke_width=1.4, opacity=0.7),
     )
     return frame("host_notice.png", composed("host notice", str(doc)), size=NOTICE)
 

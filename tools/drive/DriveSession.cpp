@@ -1,6 +1,10 @@
 #include "tools/drive/DriveSession.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "desktop/AssetsFolder.h"
@@ -20,6 +24,21 @@ namespace drive {
 namespace {
 
 eng::Director& director() { return eng::Director::shared(); }
+
+// Mesa keeps a few allocations when its driver is unloaded, and the leak checker can match them
+// to the suppressed driver only while the driver's code is still mapped.
+void keepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            for (const char* part : {"mesa", "/dri/", "libLLVM", "libglapi"}) {
+                if (std::strstr(info->dlpi_name, part)) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 std::string makeOwnDataDir() {
     std::error_code ec;
@@ -66,6 +85,7 @@ bool DriveSession::openGl() {
     if (!m_window) return false;
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context || SDL_GL_MakeCurrent(m_window, m_context) != 0) return false;
+    keepGlDriverLoaded();
     auto gl = std::make_unique<eng::GlRenderer>();
     if (!gl->ready()) return false;
     m_gl = gl.get();
