@@ -5,7 +5,20 @@ of the well runs through y 55 at the sides and y 81 in the middle. Garnishes sit
 """
 
 from tool.kit import palette
-from tool.kit.dish import HOT, Dish, drawn, fan, heap, place, rice, rice_mound, row, sparkle, steam
+from tool.kit.dish import (
+    HOT,
+    Dish,
+    broth,
+    drawn,
+    fan,
+    heap,
+    place,
+    rice,
+    rice_mound,
+    row,
+    sparkle,
+    steam,
+)
 from tool.kit.svg import el
 
 from . import glazes as g
@@ -32,13 +45,9 @@ def sushi_rice(seed=1):
     return drawn(draw, (SUSHI_VINEGAR,))
 
 
-def tea(colour="#BFD271", inner="#D5E08E"):
+def tea():
     """Green tea poured round the rice."""
-    return drawn(
-        lambda doc: el("ellipse", cx=64, cy=58, rx=52, ry=24, fill=colour)
-        + el("ellipse", cx=64, cy=60, rx=42, ry=18, fill=inner),
-        (TEA,),
-    )
+    return broth("#BFD271", "#D5E08E", (TEA,), gleam=False)
 
 
 def little_rice(seed=1):
@@ -47,24 +56,7 @@ def little_rice(seed=1):
 
 
 def soup(colour, inner, stuffs=(MISO,), clear=False):
-    """A bowl of soup: its surface in the well, lighter in the middle, one gleam."""
-
-    def draw(doc):
-        opacity = 0.8 if clear else None
-        return (
-            el("ellipse", cx=64, cy=58, rx=52, ry=24, fill=colour, opacity=opacity)
-            + el("path", d=blob(64, 60, 40, 16, 5, 10, 0.08), fill=inner, opacity=opacity)
-            + el(
-                "path",
-                d="M20 52Q23 46 30 42",
-                fill="none",
-                stroke=palette.WHITE,
-                stroke_width=2,
-                opacity=0.7,
-            )
-        )
-
-    return drawn(draw, stuffs)
+    return broth(colour, inner, stuffs, clear=clear)
 
 
 MISO_SOUP = soup("#D4913F", "#E6AF5C")
@@ -221,9 +213,9 @@ DISHES = {
         [
             row(
                 veg.avocado_slice,
-                [(98, 54, 22, 0.88), (90, 47, 10), (81, 43, 0, 1.03), (72, 40, -10)],
+                [(92, 52, 22, 0.8), (85, 46, 10, 0.9), (77, 42, 0, 0.93), (69, 40, -10, 0.9)],
             ),
-            row(sea.salmon_slice, [(30, 52, -18, 0.9), (42, 43, -2, 0.95), (55, 39, 12, 0.95)]),
+            row(sea.salmon_slice, [(36, 50, -18, 0.82), (46, 43, -2, 0.86), (57, 39, 12, 0.86)]),
         ],
         [place(sea.nori_strips, 64, 66, 0, 1.1)],
     ),
@@ -231,14 +223,14 @@ DISHES = {
         g.INDIGO_CHECKS,
         [rice(13)],
         [
-            place(veg.shiso, 88, 44, 40, 1.05),
+            place(veg.shiso, 84, 48, 55, 0.85),
             row(sea.urchin_tongue, [(x, y, t, 1.15) for x, y, t in URCHIN_ROWS]),
         ],
     ),
     14: dish(
         g.INDIGO_WAVES,
         [rice(14)],
-        [place(veg.shiso, 84, 44, 36, 1.05), place(sea.roe_heap, 58, 46, 0, 1.35)],
+        [place(veg.shiso, 82, 48, 55, 0.85), place(sea.roe_heap, 58, 46, 0, 1.2)],
         [place(sea.nori_strips, 36, 64)],
     ),
     15: dish(
@@ -266,17 +258,17 @@ DISHES = {
         [sushi_rice(17)],
         [
             place(sea.nori_strips, 64, 62, 0, 1.1),
-            place(veg.shiso, 92, 38, 30),
+            place(veg.shiso, 86, 44, 50, 0.8),
             row(
                 sea.tuna_slice,
                 [
                     (x, y, t, 0.78)
                     for x, y, t in (
-                        (92, 50, 40),
-                        (80, 44, 24),
-                        (66, 40, 8),
-                        (52, 40, -8),
-                        (38, 44, -24),
+                        (86, 50, 40),
+                        (76, 44, 24),
+                        (64, 41, 8),
+                        (52, 41, -8),
+                        (42, 45, -24),
                     )
                 ],
             ),
@@ -286,7 +278,7 @@ DISHES = {
         g.GREEN_WAVES,
         [rice(18)],
         [
-            fan(sea.urchin_tongue, 26, 42, 3, (9, -3), -26, 12, 1.3),
+            fan(sea.urchin_tongue, 32, 44, 3, (8, -3), -26, 12, 1.15),
             place(sea.roe_heap, 62, 34, 0, 0.85),
             row(sea.scallop_round, [(90, 38, 0, 1.4), (100, 50, 0, 1.35), (84, 52, 0, 1.4)]),
             row(pantry.omelette, [(48, 56, -8, 1.35), (66, 58, 6, 1.35)]),
@@ -319,8 +311,8 @@ DISHES = {
         [
             place(veg.eggplant_tempura, 38, 50, -30, 1.1),
             place(sea.squid_tempura, 90, 56, 20, 1.1),
-            place(sea.tempura_shrimp, 58, 46, 14, 0.95),
-            place(sea.tempura_shrimp, 79, 51, 34, 0.95),
+            place(sea.tempura_shrimp, 57, 56, 12, 0.84),
+            place(sea.tempura_shrimp, 77, 58, 32, 0.84),
             place(veg.shishito_tempura, 96, 64, -35, 0.8),
         ],
         scale=0.79,
@@ -329,10 +321,10 @@ DISHES = {
         g.RED_SWIRLS,
         [rice(23)],
         [
-            place(veg.cabbage_shreds, 40, 44, 0, 1.1),
-            row(sea.ebi_fry, [(70, 34, -24, 1.15), (74, 50, -12, 1.15)]),
-            place(pantry.mayo_zigzag, 72, 42, -18, 1.0),
-            row(veg.onion_bits, [(66, 42, 0, 1.2), (78, 40, 0, 1.2), (72, 46, 0, 1.2)]),
+            place(veg.cabbage_shreds, 44, 46, 0, 0.95),
+            row(sea.ebi_fry, [(62, 34, -26, 1.0), (74, 52, -6, 1.0)]),
+            place(pantry.mayo_zigzag, 68, 44, -18, 0.9),
+            row(veg.onion_bits, [(62, 44, 0, 1.1), (74, 42, 0, 1.1), (68, 48, 0, 1.1)]),
         ],
     ),
     24: dish(
@@ -542,21 +534,21 @@ DISHES = {
                 meat.gyudon_beef,
                 [
                     (50, 29, -15),
-                    (95, 45, 35),
+                    (90, 46, 35),
                     (64, 39, 5),
                     (48, 51, 15),
-                    (36, 60, 25, 0.85),
+                    (40, 60, 25, 0.8),
                     (88, 62, -22, 0.9),
                 ],
             ),
-            row(meat.gyudon_beef_2, [(78, 30, 15), (34, 43, -30), (80, 51, -10), (62, 64)]),
+            row(meat.gyudon_beef_2, [(78, 30, 15), (39, 43, -30, 0.9), (80, 51, -10), (62, 64)]),
             row(
                 veg.onion,
                 [(45, 36, -30, 0.9), (88, 38, 40, 0.9), (44, 58, 20, 0.9), (80, 59, -15, 0.9)],
             ),
             place(pantry.beni_shoga, 64, 29, 0, 1.15),
         ],
-        [place(veg.sprouts, 92, 44, 20, 1.1)],
+        [place(veg.sprouts, 86, 46, 20, 0.95)],
     ),
     43: dish(
         g.VERMILION_CHECKS,
@@ -589,7 +581,7 @@ DISHES = {
         g.BLUE_LINES,
         [rice(46)],
         [
-            heap(meat.chicken_soboro, 40, 42, 16, 12, 10, 46, 1.3, spacing=5),
+            heap(meat.chicken_soboro, 44, 42, 13, 11, 10, 46, 1.2, spacing=5),
             heap(pantry.egg_crumble, 84, 42, 16, 12, 10, 47, 1.3, spacing=5),
             heap(veg.bean_slices, 62, 56, 16, 5, 4, 46, 1.2, spacing=7),
             place(pantry.beni_shoga, 62, 36, 0, 0.9),

@@ -130,9 +130,20 @@ def pork_strip(doc):
 
 @topping("tonjiru-pork", PORK)
 def soup_pork(doc):
-    """A thin slice of pork simmered in soup, pale with a white edge of fat."""
+    """A thin slice of pork belly simmered in soup: rosy meat with a creamy band of fat."""
     d = "M-9-2C-8-5-2-4 0-3S7-5 9-2C10 1 7 3 4 2S-2 3-5 3S-10 1-9-2Z"
-    return _slice(doc, d, "#E8C0AC", "#C89A84", "#7A4E3E", fat="#FBEEE0")
+    return group(
+        body(
+            doc,
+            d,
+            "#E0A494",
+            "#C07A6A",
+            line=1.2,
+            ink="#7A3E34",
+            shift=(-1, -1.5),
+            inside=[stroke("M-9 0Q0-2 9 0", "#F8E2C8", 1.8)],
+        ),
+    )
 
 
 @topping("patty", BEEF)

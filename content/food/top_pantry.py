@@ -116,19 +116,17 @@ def boiled_egg(doc):
 
 @topping("egg-crumble", EGG)
 def egg_crumble(doc):
-    """A pinch of finely scrambled egg, soft yellow."""
-    crumbs = [
-        (-4, -2, 2.2),
-        (1, -3, 2),
-        (4, 1, 2.2),
-        (-1, 2, 2.4),
-        (-5, 2, 1.8),
-        (1, -6, 1.6),
-        (5, -3, 1.6),
-        (-3, 5, 1.6),
-    ]
+    """A pinch of finely scrambled egg: soft, irregular yellow curds."""
+    curds = [(-4, -2, 2.4, 1), (1, -3, 2.2, 2), (4, 1, 2.4, 3), (-1, 2, 2.6, 4), (-5, 2, 2, 5),
+             (2, -6, 1.8, 6), (6, -3, 1.6, 7), (-3, 5, 1.8, 8)]  # fmt: skip
     return "".join(
-        flat(oval(x, y, r, r * 0.8, 30), "#FFE070", 0.8, "#D9A22A") for x, y, r in crumbs
+        flat(
+            blob(x, y, r, r * 0.75, seed, 6, 0.3),
+            "#FFE27A" if seed % 3 else "#FFF0B0",
+            0.8,
+            "#D9A22A",
+        )
+        for x, y, r, seed in curds
     )
 
 

@@ -277,19 +277,16 @@ def eel_fillet(doc):
 
 @topping("ebi-fry", SHRIMP)
 def ebi_fry(doc):
-    """A panko-fried shrimp, its red tail fanned out."""
-    d = crust(0, 0, 22, 7, 61, 24, 1.5)
-    tail = "M20 0L30-8Q32-2 28 0Q32 2 30 8Z"
+    """A shrimp fried in crisp crumbs, plump and curved, its red tail fanned out."""
+    d = crust(0, 0, 21, 8, 61, 30, 2.2)
+    tail = "M18 0L30-9Q33-3 29 0Q33 3 30 9Z"
+    crumbs = [(-14, -3), (-8, 2), (-2, -4), (4, 1), (10, -3), (-11, 4), (6, 4), (14, 2), (0, 5),
+              (-16, 1), (12, -6), (-5, -6)]  # fmt: skip
     return group(
         body(doc, tail, "#F05A3A", "#C43A22", line=1.3, ink="#7A1E14", shift=(-1, -1)),
-        battered(
-            doc,
-            d,
-            base="#E9A850",
-            shade="#C47A2A",
-            line="#7A4418",
-            crumbs=[(-14, -2), (-6, 2), (2, -3), (10, 1), (-10, 3), (6, 3)],
-        ),
+        stroke("M20 0L28-5M20 0L28 5", "#FFB49A", 1),
+        battered(doc, d, base="#E8A24A", shade="#C07428", line="#7A4418", crumbs=crumbs),
+        gleam("M-14-5Q-6-8 4-7", 1.4),
     )
 
 

@@ -430,9 +430,9 @@ def paprika_yellow(doc):
 
 @topping("burdock", BURDOCK)
 def burdock_sliver(doc):
-    """A shaved sliver of burdock root."""
-    return flat("M-7 1C-4-2 4-2 7-1C4 1-4 2-7 1Z", "#A8845A", 0.9, "#5A3A20") + stroke(
-        "M-4 0L3-0.6", "#D8BC94", 0.7
+    """A shaved sliver of burdock root, earthy brown with a paler cut face."""
+    return flat("M-7 1C-4-2 4-2.4 7-1C4 1.4-4 2.4-7 1Z", "#8A6440", 1, "#4A2E18") + stroke(
+        "M-4 0.2L3-0.6", "#C8A47A", 0.8
     )
 
 

@@ -10,14 +10,14 @@ import random
 from dataclasses import dataclass
 
 from ..errors import KitError
-from . import bowl, palette
-from .food import at, bumpy, piece, ring, scatter
+from . import bowl, motifs, palette
+from .food import at, bumpy, piece, ring, scatter, smooth
 from .svg import Doc, el, group, num
 
 SIZE = 128
 # Toppings are laid out as on the concept sheet and drawn this much larger round the middle of
 # the rice, so that a dish still reads by its toppings in a showcase, 57 pixels wide.
-PILE = 1.2
+PILE = 1.3
 PILE_CENTRE = (64, 50)
 
 
@@ -88,14 +88,6 @@ def heap(p, x, y, rx, ry, count, seed, scale=1.0, turns=(-40, 40), spacing=0.0, 
     return row(p, spots)
 
 
-def mixed(*layers):
-    """Layers drawn in order as one."""
-    return Layer(
-        lambda doc: "".join(layer.draw(doc) for layer in layers),
-        frozenset().union(*(layer.stuffs for layer in layers)),
-    )
-
-
 def drawn(draw, stuffs=()):
     """A layer drawn by a function of the document, of the foodstuffs `stuffs`."""
     return Layer(draw, frozenset(stuffs))
@@ -135,24 +127,23 @@ def rice(seed=1, **values):
     return drawn(lambda doc: rice_mound(doc, seed=seed, **values))
 
 
-def broth(colour, inner=None, gleam=True, clear=False, stuffs=(), level=58):
-    """A bowl filled with soup or tea: a surface in the well, lighter in its middle.
+def broth(colour, inner, stuffs=(), gleam=True, clear=False):
+    """A bowl filled with soup or tea: its surface in the well, lighter in a soft middle.
 
     A clear broth lets the well show through.
     """
-    inner = inner or palette.tint(colour, 0.25)
 
     def draw(doc):
-        opacity = 0.75 if clear else None
+        opacity = 0.8 if clear else None
         parts = [
-            el("ellipse", cx=64, cy=level, rx=52, ry=24, fill=colour, opacity=opacity),
-            el("ellipse", cx=64, cy=level + 2, rx=40, ry=17, fill=inner, opacity=opacity),
+            el("ellipse", cx=64, cy=58, rx=52, ry=24, fill=colour, opacity=opacity),
+            el("path", d=smooth(ring(64, 60, 40, 17, 10, 0.08, 5)), fill=inner, opacity=opacity),
         ]
         if gleam:
             parts.append(
                 el(
                     "path",
-                    d=f"M20 {level - 6}Q23 {level - 12} 30 {level - 16}",
+                    d="M20 52Q23 46 30 42",
                     fill="none",
                     stroke=palette.WHITE,
                     stroke_width=2,
@@ -168,8 +159,6 @@ def steam(*spots):
     """Wisps of steam over a hot dish at (x, y, scale)."""
 
     def draw(doc):
-        from . import motifs
-
         return "".join(
             motifs.part(doc, "food", "steam", transform=at(x, y, 0, s)) for x, y, s in spots
         )
@@ -178,9 +167,9 @@ def steam(*spots):
 
 
 def sparkle(*spots):
-    def draw(doc):
-        from . import motifs
+    """Sparkles over a glossy dish at (x, y, scale)."""
 
+    def draw(doc):
         return "".join(
             motifs.part(doc, "food", "sparkle", transform=at(x, y, 0, s)) for x, y, s in spots
         )

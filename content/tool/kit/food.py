@@ -158,11 +158,6 @@ def ground(doc=None, cx=GROUND[0], cy=GROUND[1], rx=GROUND[2], ry=GROUND[3]):
     return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=palette.INK, opacity=0.15)
 
 
-def dark(colour, amount=0.45):
-    """The dark line of a topping: its own colour towards the ink."""
-    return palette.shade(colour, amount)
-
-
 def piece(doc, name, draw, transform=None):
     """Places the piece `name`, defining it the first time with `draw(doc)` (its SVG text)."""
     defined = doc.__dict__.setdefault("_pieces", set())
@@ -190,8 +185,3 @@ def scatter(seed, count, cx, cy, rx, ry, spacing=0.0):
         if all(math.hypot(p[0] - q[0], p[1] - q[1]) >= spacing for q in points):
             points.append(p)
     return sorted(points, key=lambda p: (p[1], p[0]))
-
-
-def jitter(seed):
-    """A seeded source of small variations for hand-placed pieces."""
-    return random.Random(seed)
