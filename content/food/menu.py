@@ -322,7 +322,7 @@ DISHES = {
         [rice(23)],
         [
             place(veg.cabbage_shreds, 44, 46, 0, 0.95),
-            row(sea.ebi_fry, [(62, 34, -26, 1.0), (74, 52, -6, 1.0)]),
+            row(sea.ebi_fry, [(62, 38, -24, 1.0), (74, 53, -6, 1.0)]),
             place(pantry.mayo_zigzag, 68, 44, -18, 0.9),
             row(veg.onion_bits, [(62, 44, 0, 1.1), (74, 42, 0, 1.1), (68, 48, 0, 1.1)]),
         ],
@@ -452,9 +452,8 @@ DISHES = {
         g.RED_DOTS,
         [rice(35)],
         [
-            place(veg.cabbage_shreds, 90, 48, 20, 0.9),
-            row(meat.cutlet, [(76, 43, 12), (57, 42, 10, 1.04), (38, 45, 8, 0.92)]),
-            place(pantry.miso_sauce, 58, 46, 8, 0.95),
+            place(veg.cabbage_shreds, 88, 48, 20, 0.9),
+            row(meat.miso_cutlet, [(74, 43, 12), (55, 42, 10, 1.04), (37, 45, 8, 0.92)]),
         ],
     ),
     36: dish(

@@ -1,5 +1,7 @@
 """The table of foodstuff drawings, filled by the modules that draw them."""
 
+from tool.errors import KitError
+
 STUFFS = {}
 
 
@@ -8,7 +10,7 @@ def stuff(number):
 
     def register(draw):
         if number in STUFFS:
-            raise ValueError(f"foodstuff {number} is drawn twice")
+            raise KitError(f"foodstuff {number} is drawn twice")
         STUFFS[number] = draw
         return draw
 

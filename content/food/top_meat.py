@@ -1,9 +1,10 @@
 """Toppings of pork, beef and chicken, drawn round their origin at dish size."""
 
+from tool.kit import motifs
 from tool.kit.food import body, flat, oval, smooth, spots, stroke
 from tool.kit.svg import group
 
-from .catalogue import BEEF, CHICKEN, FLOUR, LEEK, PANKO, PORK, STARCH, WORCESTER
+from .catalogue import BEEF, CHICKEN, FLOUR, LEEK, MISO, PANKO, PORK, STARCH, WORCESTER
 from .tops import battered, blob, crust, gleam, lifted, topping
 
 cutlet = lifted("cutlet", "top-cutlet", PORK, PANKO)
@@ -37,6 +38,20 @@ def sauce_cutlet(doc):
         body(doc, face, "#FBEADC", "#E8CDB8", line=0.9, ink="#6A3A24", shift=(1, 0)),
         gleam("M-6-16Q-5-8-6 0", 1.6),
         gleam("M-4 6V12", 1.2),
+    )
+
+
+@topping("miso-cutlet", PORK, PANKO, MISO)
+def miso_cutlet(doc):
+    """A slice of cutlet under thick red-brown miso sauce, running down its crumb."""
+    glaze = (
+        "M-12-20C-10-25 2-25 5-22C8-20 9-16 6-14C5-9 3-8 2-12C1-6-2-5-3-10"
+        "C-4-4-8-4-8-9C-10-6-13-8-12-12Z"
+    )
+    return group(
+        motifs.part(doc, "food", "top-cutlet"),
+        body(doc, glaze, "#7A3414", "#56220C", line=1.1, ink="#2E1006", shift=(-1, -1.5)),
+        gleam("M-8-20Q-3-22 1-21", 1.3),
     )
 
 

@@ -191,16 +191,6 @@ def miso_dab(doc):
     return sauce(doc, blob(0, 0, 6, 4.2, 6, 8, 0.1), "#B8702A", gleams=("M-3-2Q-1-3 1-3",))
 
 
-@topping("miso-sauce", MISO)
-def miso_sauce(doc):
-    """Thick dark miso sauce poured across, dripping down between the slices."""
-    d = (
-        "M-34-6C-28-12-12-14 0-13S26-12 34-6C36-2 33 2 30 1C28 6 25 8 24 2C18 4 12 3 8 4"
-        "C7 10 3 12 2 5C-6 6-12 5-16 4C-17 9-21 10-22 3C-27 3-32 2-34-6Z"
-    )
-    return sauce(doc, d, "#6E3414", gleams=("M-26-8Q-16-11-6-10", "M8-9Q16-9 24-7"))
-
-
 @topping("aburaage", ABURAAGE)
 def aburaage(doc):
     """A strip of golden deep-fried tofu."""
