@@ -157,6 +157,7 @@ RED_DOTS = Glaze(CREAM, bowl.dots, palette.VERMILION, palette.LANTERN)
 PETALS = Glaze(CREAM, bowl.scattered_blossoms, palette.SAKURA, palette.SAKURA_LIGHT, rim="#FBD8DC")
 CREAM_PLUM = Glaze(CREAM, bowl.plum_dots, palette.LEAF_DARK, palette.VERMILION)
 GREEN_DOTS = Glaze(CREAM, bowl.dots, palette.LEAF, palette.LANTERN, rim="#E2F0D4")
+BLUE_SWIRLS = Glaze(CREAM, bowl.swirls, palette.INDIGO, palette.SEA, rim=palette.CREAM_LIGHT)
 INDIGO_RINGS = Glaze(CREAM, bowl.rings, palette.INDIGO, palette.INDIGO, rim=palette.CREAM_LIGHT)
 
 # More of the dark family.

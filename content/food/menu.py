@@ -111,10 +111,10 @@ DISHES = {
         over=[SHINE],
     ),
     2: dish(
-        g.SAKURA,
+        g.BLUE_SWIRLS,
         [rice(2)],
-        [heap(pantry.bonito_flake, 62, 40, 30, 15, 34, 2, 1.5, spacing=4)],
-        [place(pantry.soy_drizzle, 40, 60, -8)],
+        [heap(pantry.bonito_flake, 60, 42, 24, 11, 26, 2, 1.3, spacing=4)],
+        [heap(pantry.bonito_flake, 92, 56, 7, 4, 4, 3, 1.2, spacing=4)],
     ),
     3: dish(
         g.TENMOKU,

@@ -277,16 +277,3 @@ def shirataki_bundle(doc):
     return "".join(stroke(d, "#8E9A96", 3.4) for d in loops) + "".join(
         stroke(d, "#EDF2EE", 1.8) for d in loops
     )
-
-
-@topping("soy")
-def soy_drizzle(doc):
-    """A drizzle of soy sauce soaking in."""
-    d = smooth([(-10, -1), (-2, -3), (8, -2), (10, 1), (0, 2), (-8, 2)], tension=0.9)
-    return flat(d, "#7A3A1A", opacity=0.75) + stroke("M-6-1Q0-2 4-1", "#C8784A", 0.8)
-
-
-@topping("roe-bed")
-def roe_bed(doc):
-    """The red sheen under a heap of roe, so the rice does not show between the pearls."""
-    return el("ellipse", rx=33, ry=19, fill="#C23A18")

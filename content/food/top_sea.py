@@ -84,17 +84,6 @@ def nori_strips(doc):
     )
 
 
-@topping("nori-sheet", NORI)
-def nori_sheet(doc):
-    """A square of laver stood up at the side of the bowl."""
-    d = "M-12-14L12-16L13 14L-11 15Z"
-    return group(
-        body(doc, d, "#34503A", "#1E2E22", line=1.5, ink="#141E16", shift=(-1.5, -2)),
-        stroke("M-8-8L9-9M-8 0L10-1M-8 8L10 7", "#4E6A4A", 0.9),
-        gleam("M-9-12L4-13", 1.2),
-    )
-
-
 @topping("tuna", TUNA)
 def tuna_slice(doc):
     """A slice of red tuna sashimi, its grain in pale curves."""
@@ -382,10 +371,3 @@ def roe_heap(doc):
     for x, y in sorted(beads, key=lambda p: p[1]):
         parts.append(motifs.part(doc, "food", "top-roe", transform=f"translate({x} {y})"))
     return group(*parts)
-
-
-@topping("ebi-bits", SHRIMP)
-def shrimp_bits(doc):
-    return flat("M-5 0C-4-4 3-4 5-1C3 1-1 2-5 0Z", "#F28A78", 1, "#A8402A") + stroke(
-        "M-3-1L-2 1M0-2L1 1", "#FFF0E8", 0.7
-    )

@@ -260,11 +260,6 @@ def mamebu(doc):
     )
 
 
-@topping("avocado-cube", AVOCADO)
-def avocado_cube(doc):
-    return flat("M-4-4H4V4H-4Z", "#C8E070", 1, "#2F5A2E") + flat("M-4-4H4V-2H-4Z", "#E2EB86")
-
-
 @topping("tororo", YAM)
 def tororo(doc):
     """Grated yam poured over: an ivory, frothy, glistening pool."""
@@ -518,29 +513,4 @@ def taro_piece(doc):
         ),
         spots([(-2, 1), (2, -1)], 0.7, "#C8B8D4"),
         gleam("M-4-2Q-3-4-1-4", 1),
-    )
-
-
-@topping("leek-slice", LEEK)
-def leek_slice(doc):
-    """A slanting cut of leek, white ringed with green."""
-    return group(
-        body(
-            doc,
-            oval(0, 0, 6, 3.2, -20),
-            "#F2F6DC",
-            "#CCD8A4",
-            line=1.1,
-            ink="#4E6A30",
-            shift=(-0.8, -1),
-        ),
-        el(
-            "ellipse",
-            rx=3.6,
-            ry=1.6,
-            fill="none",
-            stroke="#B8D080",
-            stroke_width=0.8,
-            transform="rotate(-20)",
-        ),
     )
