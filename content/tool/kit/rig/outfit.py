@@ -6,15 +6,13 @@ drawn here, in the sheet's manner, by each character's own methods.
 """
 
 from .. import palette
-from ..svg import el, group
+from ..svg import group
 from . import faces, lifted, moods, meals, parts, props, walks
 from .draw import Piece, oval, part, smooth
-
-HEAD_LINE = dict(line=3, contour=6.7)  # lines drawn at head size, 0.58 of which shows
 from .gait import PLAIN
 from .rig import SEAT_LIFT, VIEWS, Canvas, Figure, pivots_of
 
-HEAD_SIDE_EYES = "eyes"
+HEAD_LINE = dict(line=3, contour=6.7)  # lines drawn at head size, 0.58 of which shows
 
 
 class Outfit:
@@ -174,7 +172,9 @@ class Outfit:
         t = self.head_transform
         c = Canvas()
         nape = smooth([(-15, 104), (15, 104), (13, 122), (10, 134), (-10, 134), (-13, 122)])
-        ears = [Piece(oval(s * 50, 94, 8, 10), self.skin, self.skin_shade, **HEAD_LINE) for s in (-1, 1)]
+        ears = [
+            Piece(oval(s * 50, 94, 8, 10), self.skin, self.skin_shade, **HEAD_LINE) for s in (-1, 1)
+        ]
         neck = Piece(nape, self.skin_shade, palette.shade(self.skin_shade, 0.12), **HEAD_LINE)
         c.add(group(part(c, neck, *ears), transform=t))
         pics = {"head": {"head": c}}
