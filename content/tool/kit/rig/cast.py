@@ -10,7 +10,7 @@ from ..svg import group
 from . import lifted, parts, walks, moods
 from .draw import Piece, mark, mirror, oval, part, smooth
 from .gait import Gait
-from .guests import skirt, torso_shape
+from .guests.shapes import skirt, torso_shape
 from .outfit import Outfit
 from .rig import VIEWS, Canvas, Figure
 
