@@ -48,12 +48,9 @@ class GlassesWoman(Outfit):
     def hair_back_view(self):
         c = self._scratch()
         cap = smooth(mirror(pts("0,10 34,15 54,38 60,70 56,98 40,110 0,112")))
-        top = group(
-            hair(c, cap, self.hair, self.hair_shade, strands("M0 12L0 108", "#2E334E")),
-            self._braid(c, -40, 100, 176),
-            self._braid(c, 40, 100, 176),
-        )
-        return self._with_defs(c, top), None
+        top = hair(c, cap, self.hair, self.hair_shade, strands("M0 12L0 108", "#2E334E"))
+        braids = group(self._braid(c, -40, 100, 176), self._braid(c, 40, 100, 176))
+        return self._with_defs(c, top), self._with_defs(c, braids)
 
     def torso_side(self, c):
         return part(

@@ -49,12 +49,12 @@ class OfficeLady(Outfit):
         c = self._scratch()
         cap = smooth(mirror(pts("0,10 32,15 52,36 58,66 56,96 40,112 0,116")))
         tail = smooth(pts("0,8 16,20 18,60 12,104 2,138 -8,104 -14,60 -14,22"))
-        top = group(
-            hair(c, cap, self.hair, self.hair_shade, strands("M0 14Q-6 50 -2 100", "#46322F")),
+        top = hair(c, cap, self.hair, self.hair_shade, strands("M0 14Q-6 50 -2 100", "#46322F"))
+        behind = group(
             hair(c, tail, self.hair, self.hair_shade, strands("M2 30Q6 70 2 118", "#46322F")),
             part(c, Piece(oval(0, 18, 9, 7), palette.VERMILION, **HAIR_LINE)),
         )
-        return self._with_defs(c, top), None
+        return self._with_defs(c, top), self._with_defs(c, behind)
 
     def torso_side(self, c):
         blazer = torso_profile(9, 10, top=67, hem=106)
