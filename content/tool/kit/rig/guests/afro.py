@@ -9,9 +9,7 @@ from .shapes import hair, torso_shape, torso_profile
 
 class Afro(Outfit):
     sheet = prefix = "guest-afro"
-    gait = Gait(
-        cycle=0.56, bob=2.4, stride=26, knee=48, swing=30, lean=1, sway=3.0, lift=4.4, spring=1.4
-    )
+    gait = Gait(cycle=0.56, bob=2.4, knee=48, swing=30, lean=1, sway=3.0, lift=4.4, spring=1.4)
     skin = "#CE9160"
     skin_shade = "#B57646"
     arm = parts.Arm("#F59B38", skin="#CE9160", length="short")

@@ -10,9 +10,7 @@ from .shapes import HAIR_LINE, hair, strands, torso_shape, torso_profile
 
 class BearHood(Outfit):
     sheet = prefix = "guest-bear-hood"
-    gait = Gait(
-        cycle=0.54, bob=2.2, stride=20, knee=40, swing=22, lean=0, sway=3.6, lift=4.0, spring=1.3
-    )
+    gait = Gait(cycle=0.54, bob=2.2, knee=40, swing=22, lean=0, sway=3.6, lift=4.0, spring=1.3)
     arm = parts.Arm("#C98B4B", length="long", cuff="#C98B4B", width=5.4)
     legs = parts.Legs("#8C5630", None, sock="#F7B3B8", width=4.8)
     hair = "#C98B4B"

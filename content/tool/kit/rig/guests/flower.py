@@ -11,7 +11,7 @@ from .shapes import hair, strands, gloss, torso_shape, torso_profile, skirt, ski
 
 class FlowerWoman(Outfit):
     sheet = prefix = "guest-flower"
-    gait = Gait(cycle=0.58, bob=1.5, stride=20, knee=40, swing=18, lean=1, sway=2.4)
+    gait = Gait(cycle=0.58, bob=1.5, knee=40, swing=18, lean=1, sway=2.4)
     arm = parts.Arm("#FFFDF7", length="short", width=5.4)
     legs = parts.Legs("#FFFDF7", None, sock="#FFFDF7", width=4.6)
     hair = "#DB8446"

@@ -11,7 +11,7 @@ from .shapes import HAIR_LINE, hair, strands, gloss, torso_shape, torso_profile,
 
 class GlassesWoman(Outfit):
     sheet = prefix = "guest-glasses"
-    gait = Gait(cycle=0.6, bob=1.3, stride=20, knee=36, swing=14, lean=2, sway=2.0)
+    gait = Gait(cycle=0.6, bob=1.3, knee=36, swing=14, lean=2, sway=2.0)
     arm = parts.Arm("#FBE9C6", length="long", cuff="#FFFDF7", width=4.8)
     legs = parts.Legs("#8C5630", None, sock="#FFFDF7", width=4.6)
     hair = "#3E4666"

@@ -12,9 +12,8 @@ from .shapes import HAIR_LINE, hair, torso_shape, torso_profile
 class Grandpa(Outfit):
     sheet = prefix = "guest-old-man"
     gait = Gait(
-        cycle=0.72,
+        cycle=0.52,
         bob=1.0,
-        stride=17,
         knee=30,
         swing=12,
         lean=2,

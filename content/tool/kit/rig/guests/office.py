@@ -11,7 +11,7 @@ from .shapes import HAIR_LINE, hair, strands, gloss, torso_shape, torso_profile,
 
 class OfficeLady(Outfit):
     sheet = prefix = "guest-office"
-    gait = Gait(cycle=0.56, bob=1.3, stride=22, knee=38, swing=18, lean=1.5, sway=2.6)
+    gait = Gait(cycle=0.56, bob=1.3, knee=38, swing=18, lean=1.5, sway=2.6)
     arm = parts.Arm("#2F4B7C", length="long", cuff="#FFFDF7", width=4.7)
     legs = parts.Legs("#E2543A", None, sock=None, width=4.6)
     items = {"item_r": "handbag"}

@@ -11,9 +11,7 @@ from .shapes import HAIR_LINE, hair, gloss, torso_shape, torso_profile, canvas
 
 class Otaku(Outfit):
     sheet = prefix = "guest-geek"
-    gait = Gait(
-        cycle=0.5, bob=1.2, stride=20, knee=34, swing=12, lean=5, sway=1.4, lift=3.0, hunch=3
-    )
+    gait = Gait(cycle=0.5, bob=1.2, knee=34, swing=12, lean=5, sway=1.4, lift=3.0, hunch=3)
     arm = parts.Arm("#7DB84A", length="long", cuff="#3F7F46")
     legs = parts.Legs("#E2543A", "#2F4B7C")
     hair = "#3E4666"

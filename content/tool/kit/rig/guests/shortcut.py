@@ -11,9 +11,7 @@ from .shapes import hair, strands, gloss, torso_shape, torso_profile, skirt, ski
 
 class ShortHair(Outfit):
     sheet = prefix = "guest-short-hair"
-    gait = Gait(
-        cycle=0.52, bob=2.0, stride=25, knee=46, swing=26, lean=1, sway=2.8, lift=4.0, spring=1.25
-    )
+    gait = Gait(cycle=0.52, bob=2.0, knee=46, swing=26, lean=1, sway=2.8, lift=4.0, spring=1.25)
     arm = parts.Arm("#FFFDF7", length="short")
     legs = parts.Legs("#E2543A", None, sock="#FFFDF7", width=4.6)
     hair = "#8C5630"

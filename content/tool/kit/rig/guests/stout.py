@@ -10,7 +10,7 @@ from .shapes import hair, strands, gloss, torso_shape, torso_profile
 
 class Stout(Outfit):
     sheet = prefix = "guest-stout"
-    gait = Gait(cycle=0.66, bob=1.4, stride=18, knee=30, swing=16, lean=-1, sway=3.4, lift=2.8)
+    gait = Gait(cycle=0.6, bob=1.4, knee=30, swing=16, lean=-1, sway=3.4, lift=2.8)
     arm = parts.Arm("#FFFDF7", length="short", width=5.6)
     legs = parts.Legs("#8C5630", "#3E4666", width=6.6)
     pivots = {
