@@ -9,8 +9,10 @@ from .. import palette
 from ..svg import group
 from . import lifted, parts, walks, moods
 from .draw import Piece, mark, mirror, oval, part, smooth
+from .curves import constant, poses, wave
 from .gait import Gait
-from .guests import skirt, torso_shape
+from .guests.shapes import skirt, torso_shape
+from .motion import Motion
 from .outfit import Outfit
 from .rig import VIEWS, Canvas, Figure
 
@@ -39,10 +41,9 @@ class Cast(Outfit):
     head_part = "head"
 
     def hair_back_front(self):
-        try:
-            return self.lifted("hair-back", self.head_transform)
-        except Exception:
+        if not lifted.has(self.sheet, f"{self.prefix}-hair-back"):
             return None
+        return self.lifted("hair-back", self.head_transform)
 
     def front_legs(self):
         pivots = self._pivots("front")
@@ -251,9 +252,7 @@ class Narrator(Cast):
 
 
 def _bob_in_bowl(name, length, talking):
-    from .curves import constant, poses, wave
-    from .motion import Motion
-
+    """The narrator at rest or talking: it bobs in its bowl, its trotters on the rim."""
     m = Motion(name, length)
     m.move("head", 0, wave(1.2, length / 2, 0.2))
     m.scale(

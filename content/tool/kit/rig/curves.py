@@ -1,8 +1,9 @@
 """Curves of time that motions are written in, and their baking into key frames.
 
 A motion says where a bone goes the way an animator does: poses at times with an ease into each
-(`poses`), waves for what repeats, and lagged copies for what follows through. `bake` samples a
-curve and keeps only the keys that straight lines between them cannot do without.
+(`poses`), and waves for what repeats; what follows through is the same wave a little later (a
+later phase). `bake` samples a curve and keeps only the keys that straight lines between them
+cannot do without.
 """
 
 import math
@@ -50,12 +51,6 @@ class Curve:
 
     def __sub__(self, other):
         return self + (-other if isinstance(other, Curve) else -other)
-
-    def later(self, delay, length=None):
-        """The same curve `delay` seconds late; within a loop of `length` it wraps round."""
-        if length:
-            return Curve(lambda t: self.at((t - delay) % length))
-        return Curve(lambda t: self.at(max(0.0, t - delay)))
 
 
 def constant(value):

@@ -170,3 +170,8 @@ def cloud(points, puff=0.35, flat=()):
         c2 = (b[0] + dx / length * reach, b[1] + dy / length * reach)
         out.append(f"C{p(*c1)} {p(*c2)} {p(*b)}")
     return "".join(out) + "Z"
+
+
+def pts(text):
+    """Points written as "x,y x,y ...", the way outlines are kept compact in the outfits."""
+    return [tuple(float(v) for v in pair.split(",")) for pair in text.split()]

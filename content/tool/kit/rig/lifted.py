@@ -34,6 +34,10 @@ def element(sheet, ident):
     raise KitError(f"the lifted file {sheet} has no element {ident}")
 
 
+def has(sheet, ident):
+    return any(e.get("id") == ident for e in _sheet(sheet).iter())
+
+
 def text(e, transform=None):
     """An element as SVG text, without the ids that a second copy would repeat."""
     e = copy.deepcopy(e)

@@ -35,17 +35,26 @@ def purchase_good(pivots, gait, then, carry="tray", name=None, length=1.6):
     bag) is taken and held as the walk `then` holds it."""
     m = Motion(name or ("purchase_good" if carry == "tray" else "purchase_good_bag"), length)
     _hop(m, gait)
-    for side, s in (("r", -1), ("l", 1)):
-        lift = 150 if carry == "tray" or side == "r" else 0
+    # Both arms fly up, the forearms trailing; on the way down they fold at the elbows, fists
+    # by the shoulders, so that no frame holds them stiff out to the side.
+    for side, s in (("r", -1), ("l", 1)) if carry == "tray" else (("r", -1),):
         m.turn(
             f"arm_{side}",
-            poses((0, 0), (0.18, s * 8), (0.38, s * lift * 0.95, "out"), (0.7, s * lift), (0.9, 0)),
-        )
-        m.turn(f"fore_{side}", poses((0, 0), (0.38, s * 10), (0.7, s * 6), (0.9, 0)))
+            poses((0, 0), (0.18, s * 10), (0.36, s * 145, "out"), (0.62, s * 140),
+                  (0.74, s * 90), (0.84, s * 35), (0.92, 0)),
+        )  # fmt: skip
+        m.turn(
+            f"fore_{side}",
+            poses((0, 0), (0.18, -s * 10), (0.27, s * 40), (0.36, s * 12), (0.62, s * 8),
+                  (0.72, s * 100), (0.84, s * 70), (0.94, 0)),
+        )  # fmt: skip
     if carry == "bag":
-        m.turn("arm_l", poses((0, 0), (0.25, 0), (0.45, 120, "out"), (0.8, 125), (1.05, 0)))
-        m.turn("fore_l", poses((0, 0), (0.45, 30), (0.8, 25), (1.05, 0)))
-        m.turn("hand_l", poses((0, 0), (0.45, -150, "out"), (0.8, -150), (1.05, 0)))
+        # The bag held up high, then brought down with the elbow folded; it always hangs.
+        arm = poses((0, 0), (0.25, 0), (0.45, 120, "out"), (0.8, 125), (0.92, 70), (1.05, 0))
+        fore = poses((0, 0), (0.45, 30), (0.8, 25), (0.92, 70), (1.05, 0))
+        m.turn("arm_l", arm)
+        m.turn("fore_l", fore)
+        m.turn("hand_l", -(arm + fore) + poses((0, 0), (0.5, 0), (0.62, 12), (0.78, -6), (0.95, 0)))
         m.show("item_l", (0, None), (0.3, "bag"))
     else:
         m.show("tray", (0, None), (0.95, "tray"))

@@ -14,8 +14,6 @@ from .rig import SEAT_LIFT, VIEWS, Canvas, Figure, pivots_of
 
 HEAD_LINE = dict(line=3, contour=6.7)  # lines drawn at head size, 0.58 of which shows
 
-HEAD_SIDE_EYES = "eyes"
-
 
 class Outfit:
     """One character. Subclasses set the colours and draw what is their own."""
@@ -83,27 +81,24 @@ class Outfit:
         return None
 
     def arms(self, view, far=None):
-        pivots = dict(pivots_of(Figure(VIEWS[view], {}, pivots=self.own_pivots(view))))
+        """Upper arms and forearms with hands; `far` names the side drawn darker, away."""
+        pivots = self._pivots(view)
         out = {}
         for side in ("l", "r"):
             canvas = Canvas()
             upper, fore = self.arm.draw(canvas, pivots, side, far=(side == far))
             canvas.add(upper)
-            lower = Canvas()
-            lower._defs = canvas._defs
-            lower.add(fore)
             out[f"arm_{side}"] = {f"arm_{side}": canvas}
-            out[f"fore_{side}"] = {f"fore_{side}": lower}
+            out[f"fore_{side}"] = {f"fore_{side}": canvas.beside(fore)}
         return out
 
     def own_pivots(self, view):
-        """The character's own pivots for a view: its neck, and any it holds elsewhere."""
+        """The character's own pivots for a view: its neck and, seen from the front or behind,
+        any bone it holds elsewhere (a stout man's shoulders)."""
         lift = SEAT_LIFT if view == "seated" else 0
         own = {"head": (0, self.neck - lift), "hair": (0, self.neck - lift)}
-        for bone, (x, y) in self.pivots.items():
-            own[bone] = (x if view != "side" else VIEWS["side"].pivots[bone][0], y - lift)
-        if view == "side":
-            own = {k: v for k, v in own.items() if k in ("head", "hair")}
+        if view != "side":
+            own.update({bone: (x, y - lift) for bone, (x, y) in self.pivots.items()})
         return own
 
     def _pivots(self, view):
@@ -116,7 +111,7 @@ class Outfit:
 
     @staticmethod
     def _with_defs(scratch, body):
-        return body + "".join(scratch._defs)
+        return body + scratch.definitions()
 
     # --- things carried ------------------------------------------------------------------------
 
@@ -168,7 +163,7 @@ class Outfit:
 
     def _side_face(self):
         c = Canvas()
-        return parts.side_face(c, self.skin, self.skin_shade, self.ear) + "".join(c._defs)
+        return parts.side_face(c, self.skin, self.skin_shade, self.ear) + c.definitions()
 
     def back_head(self):
         t = self.head_transform
@@ -224,9 +219,7 @@ class Outfit:
                 c = Canvas()
                 thigh, shin = self.legs.seated(c, pivots, side)
                 c.add(thigh)
-                d = Canvas()
-                d._defs = c._defs
-                d.add(shin)
+                d = c.beside(shin)
                 pics[f"leg_{side}"] = {f"leg_{side}": c}
                 pics[f"shin_{side}"] = {f"shin_{side}": d}
             hair = self.hair_back_front()
@@ -251,9 +244,7 @@ class Outfit:
                 c = Canvas()
                 thigh, shin = self.legs.side(c, pivots, side, far=(side == "r"))
                 c.add(thigh)
-                d = Canvas()
-                d._defs = c._defs
-                d.add(shin)
+                d = c.beside(shin)
                 pics[f"leg_{side}"] = {f"leg_{side}": c}
                 pics[f"shin_{side}"] = {f"shin_{side}": d}
             pics.update(self.arms("side", far="r"))

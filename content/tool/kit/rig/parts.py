@@ -187,15 +187,11 @@ class Legs:
         s = 1 if hip[0] > 0 else -1
         w = self.width
         cloth = self.trousers or self.skin
-        thigh = part(doc, Piece(oval(hip[0] + s * 0.5, hip[1] + 5, w * 1.25, 7.5), cloth))
-        foot = (knee[0] + s * 0.5, 140)
-        shin = [
-            Piece(
-                capsule((knee[0], knee[1] + 2), foot, w * (1 if self.trousers else 0.7), w * 0.7),
-                self.trousers or self.skin,
-            )
-        ]
-        shin.append(Piece(oval(foot[0], 144.5, 6.5, 4.5), self.shoe))
+        # The thigh comes towards the viewer: only its round knee shows, over the shin.
+        thigh = part(doc, Piece(oval(hip[0] + s * 1.5, hip[1] + 7, w * 1.3, w * 1.25), cloth))
+        top, foot = (knee[0] + s * 1.5, hip[1] + 12), (knee[0] + s * 1.0, 134)
+        shin = [Piece(capsule(top, foot, w * (1 if self.trousers else 0.7), w * 0.7), cloth)]
+        shin.append(Piece(oval(foot[0], 138.5, 6.5, 4.5), self.shoe))
         return thigh, part(doc, *shin)
 
 

@@ -204,6 +204,16 @@ class Canvas(Doc):
         super().__init__(CANVAS[2], CANVAS[3])
         self.add(*body)
 
+    def beside(self, *body):
+        """Another part that draws with this one's clip paths."""
+        other = Canvas(*body)
+        other._defs = self._defs
+        return other
+
+    def definitions(self):
+        """The clip paths gathered so far, as SVG text to put inside another picture."""
+        return "".join(self._defs)
+
     def __str__(self):
         x, y, w, h = CANVAS
         return (
