@@ -143,6 +143,51 @@ TEST_F(SaveDatabase, AGameSavedInOneRunLoadsInTheNext) {
     EXPECT_EQ(game().getTotalPlayTime(), 100);
 }
 
+TEST_F(SaveDatabase, AGameStartedOnALaterDayReportsTheLastDayPlayed) {
+    ASSERT_TRUE(inEarlierRun([this] {
+        ASSERT_TRUE(startGame());
+        game().setFinishTutorial(true);
+        game().startTime(true);
+        game().addMoney(4321);
+        play(2);
+    }));
+    clock.advance(3 * 86400);
+    ASSERT_TRUE(startGame());
+    EXPECT_EQ(game().getMoneyAtToday(), 4321);
+    game().startTime(false);
+    frame();
+    EXPECT_EQ(game().getMoneyAtToday(), 0);
+    auto profit = std::dynamic_pointer_cast<MyNotificationProfitYesterdayItem>(
+        game().getNotificationContainer()->peekItem());
+    ASSERT_TRUE(profit);
+    EXPECT_EQ(profit->getMoney(), 4321);
+}
+
+TEST_F(SaveDatabase, RowsOfIdsTheCataloguesLackAreIgnored) {
+    ASSERT_TRUE(inEarlierRun([this] { ASSERT_TRUE(startGame()); }));
+    {
+        SQLite::Database db(savePath(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO menu_container VALUES(99, 1, 1, 0, 900)");
+        db.exec("INSERT INTO menu_container VALUES(7, 1, 0, 0, 40)");
+        db.exec("INSERT INTO foodstuff_container VALUES(0, 1, 1, 50)");
+        db.exec("INSERT INTO cookware_container VALUES(9, 1)");
+        db.exec("INSERT INTO recipe_container VALUES(19, 1)");
+        db.exec("INSERT INTO recipe_container VALUES(-1, 1)");
+        db.exec("INSERT INTO recipe_container VALUES(4, 1)");
+    }
+    ASSERT_TRUE(startGame());
+    EXPECT_EQ(database().getStatus(), MyDatabaseManager::Status::kReady);
+    EXPECT_EQ(game().getMenu()->getFoundMenuSize(), 2);
+    EXPECT_EQ(game().getMenu()->getItem(7)->getRarity(), 2);
+    EXPECT_EQ(game().getNotificationContainer()->getSize(), 0);  // loading rises silently
+    EXPECT_TRUE(game().getReceipeContainer()->getRecipeItem(4)->isPurchased());
+    EXPECT_FALSE(game().getCookwareContainer()->isPurchasedItem(9));
+    std::vector<int> lowest{42};
+    EXPECT_FALSE(database().getLowestFoodstuffItem(lowest, 0));
+    EXPECT_TRUE(lowest.empty());
+    EXPECT_FALSE(database().addEarningsBank(*game().getEarningsBank()));
+}
+
 TEST_F(SaveDatabase, AFileWithoutTablesIsANewGame) {
     writeFile("");
     ASSERT_TRUE(startGame());

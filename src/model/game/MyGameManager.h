@@ -44,9 +44,10 @@ public:
     MyGameManager(const MyGameManager&) = delete;
     MyGameManager& operator=(const MyGameManager&) = delete;
 
-    // Builds or loads the whole model, once; nothing for a null listener. True when the game
-    // stands on a sound save; false when the save could not be opened, read or made, which the
-    // loading scene tells the player (the game then runs without writing to the file).
+    // Builds or loads the whole model, once (a second call, or one without a listener, changes
+    // nothing and answers false). True when the game stands on a sound save; false when the save
+    // could not be opened, read or made, which the loading scene tells the player: the game then
+    // runs without writing to the file.
     bool initialize(MyGameManagerLoadingEventListener* listener);
     bool isInitialized() const { return m_initialized; }
 
@@ -133,6 +134,7 @@ public:
     bool hasRow() const override { return isValidId(); }
 
 private:
+    void initializeContainers(bool fromDatabase);
     void updateShopRank(bool notify);
     void applyRankEffect(ShopRank rank);
     void rollOverDay(long now);

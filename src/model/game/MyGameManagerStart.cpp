@@ -22,6 +22,21 @@ bool MyGameManager::initialize(MyGameManagerLoadingEventListener* listener) {
         database->addGameManager(*this);
     }
     m_dayOfTimeNow = eng::Clock::localTime(m_timeNow);
+    initializeContainers(fromDatabase);
+
+    m_timeObject->addEventListener(MyTimeObject::kPriorityVisitors, &m_visitors);
+    m_timeObject->addEventListener(MyTimeObject::kPriorityFarm, &m_farm);
+    m_timeObject->addEventListener(MyTimeObject::kPriorityGameManager, this);
+    m_initialized = true;
+    if (!opened) return false;
+    // A new game's rows go in together with one write-back, so that a game left at any moment
+    // comes back with its visitors, farm and first hint.
+    if (!fromDatabase) return database->finishCreation();
+    return database->isReady();
+}
+
+void MyGameManager::initializeContainers(bool fromDatabase) {
+    MyDatabaseManager* database = MyDatabaseManager::sharedManager();
     m_timeObject->initialize(fromDatabase);
     m_showcases.initialize(fromDatabase);
     if (!fromDatabase) m_floor.addTable();
@@ -43,14 +58,4 @@ bool MyGameManager::initialize(MyGameManagerLoadingEventListener* listener) {
         egg->increase(kStartingStuffUnits);
         database->updateFoodstuffItem(*egg);
     }
-
-    m_timeObject->addEventListener(MyTimeObject::kPriorityVisitors, &m_visitors);
-    m_timeObject->addEventListener(MyTimeObject::kPriorityFarm, &m_farm);
-    m_timeObject->addEventListener(MyTimeObject::kPriorityGameManager, this);
-    m_initialized = true;
-    if (!opened) return false;
-    // A new game's rows go in together with one write-back, so that a game left at any moment
-    // comes back with its visitors, farm and first hint.
-    if (!fromDatabase) return database->finishCreation();
-    return database->isReady();
 }

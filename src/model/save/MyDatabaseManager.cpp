@@ -17,6 +17,12 @@ public:
     Unusable() : std::runtime_error("the save is not open for this") {}
 };
 
+// A write-ahead journal, synchronised at checkpoints.
+void setNewGamePragmas(SQLite::Database& db) {
+    db.exec("PRAGMA journal_mode = WAL;");
+    db.exec("PRAGMA synchronous = NORMAL;");
+}
+
 int countTables(SQLite::Database& db) {
     SQLite::Statement count(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
     return count.executeStep() ? count.getColumn(0).getInt() : 0;
@@ -44,8 +50,7 @@ void MyDatabaseManager::OpenHelper::onUpgrade(SQLite::Database& db) {
 void MyDatabaseManager::beginCreation(SQLite::Database& db) {
     m_newGame = true;
     // The journal mode can't change inside a transaction, so the pragmas come first.
-    db.exec("PRAGMA journal_mode = WAL;");
-    db.exec("PRAGMA synchronous = NORMAL;");
+    setNewGamePragmas(db);
     m_creation = std::make_unique<SQLite::Transaction>(db);
     createTables(db);
 }
@@ -72,9 +77,7 @@ bool MyDatabaseManager::open() {
 
 void MyDatabaseManager::optimize() {
     try {
-        SQLite::Database& db = writable();
-        db.exec("PRAGMA journal_mode = WAL;");
-        db.exec("PRAGMA synchronous = NORMAL;");
+        setNewGamePragmas(writable());
     } catch (const std::exception& e) {
         eng::log("%s: pragmas failed: %s", m_fileName.c_str(), e.what());
     }

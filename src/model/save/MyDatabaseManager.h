@@ -63,7 +63,7 @@ public:
     // the creation transaction. False when the file can't be opened, read or made.
     bool open();
     bool isNewGame() const { return m_newGame; }
-    // The new game's pragmas: a write-ahead journal, synchronised at checkpoints.
+    // The new game's pragmas, which opening a new game sets already.
     void optimize();
     // Ends a new game's creation: writes every changed object, then commits the tables and all
     // starting rows together. On any failure during the creation nothing stays in the file.
