@@ -162,12 +162,13 @@ TEST_F(GameManager, TheFirstTickOfADayReportsYesterdaysTakings) {
     EXPECT_EQ(game().getMoney(), 1234);
     EXPECT_EQ(log.take(), std::vector<std::string>{"yesterday 1234"});
     EXPECT_EQ(host.take(),
-              std::vector<std::string>{"onPostScore(\"pomeldy_daily_takings\", 1234)"});
+              std::vector<std::string>{"onPostScore(\"invalid.example.pomeldy.takings\", 1234)"});
     // A day without takings still posts its score and tells nobody.
     advance(86399);
     play(1);
     EXPECT_TRUE(log.take().empty());
-    EXPECT_EQ(host.take(), std::vector<std::string>{"onPostScore(\"pomeldy_daily_takings\", 0)"});
+    EXPECT_EQ(host.take(),
+              std::vector<std::string>{"onPostScore(\"invalid.example.pomeldy.takings\", 0)"});
 }
 
 TEST_F(GameManager, ASecondStartChangesNothing) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/system/Clock.h"
+#include "framework/app/KStoreLinks.h"
 #include "model/farm/MyFarmContainer.h"
 #include "model/floor/MyEaringsBank.h"
 #include "model/floor/MyFloorContainer.h"
@@ -35,7 +36,7 @@ public:
     static constexpr long kBonusTimeNever = std::numeric_limits<long>::max();
     static constexpr int kVisitorMilestone = 100;
     // The platform side's leaderboard of a day's takings.
-    static constexpr const char* kLeaderboardDailyTakings = "pomeldy_daily_takings";
+    static constexpr const char* kLeaderboardDailyTakings = KStoreLinks::kLeaderboardId;
 
     static MyGameManager* sharedManager();
 
