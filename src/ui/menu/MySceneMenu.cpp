@@ -8,10 +8,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
+#include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
+
+using Step = MyTutorialStep;
 
 struct ButtonRow {
     const char* on;
@@ -26,12 +29,16 @@ struct ButtonRow {
 
 // By MenuItemId - 1.
 constexpr ButtonRow kButtons[] = {
-    {"system_menu_floor_on.png", "system_menu_floor_off.png", 4, 5, 6, nullptr},
-    {"system_menu_farm_on.png", "system_menu_farm_off.png", 7, 5, 6, nullptr},
-    {"system_menu_menu_on.png", "system_menu_menu_off.png", 9, 8, 9, MySceneMenu::kNewMenuKey},
-    {"system_menu_shopping_on.png", "system_menu_shopping_off.png", 11, 12, 13,
-     MySceneMenu::kNewShopKey},
-    {"system_menu_apps_on.png", "system_menu_apps_off.png", 16, 15, 15, MySceneMenu::kNewAppsKey},
+    {"system_menu_floor_on.png", "system_menu_floor_off.png", kSceneMain, Step::kShowFarmButton,
+     Step::kMissionFarmStart, nullptr},
+    {"system_menu_farm_on.png", "system_menu_farm_off.png", kSceneFarm, Step::kShowFarmButton,
+     Step::kMissionFarmStart, nullptr},
+    {"system_menu_menu_on.png", "system_menu_menu_off.png", kSceneMenuCreate, Step::kAddFoodstuff,
+     Step::kMissionMenuCreateStart, MySceneMenu::kNewMenuKey},
+    {"system_menu_shopping_on.png", "system_menu_shopping_off.png", kSceneShopping,
+     Step::kMenuCreateSuccess, Step::kMissionBuyTableSetStart, MySceneMenu::kNewShopKey},
+    {"system_menu_apps_on.png", "system_menu_apps_off.png", kSceneSetting,
+     Step::kMissionBuyTableSetEnd, Step::kMissionBuyTableSetEnd, MySceneMenu::kNewAppsKey},
 };
 constexpr int kButtonCount = static_cast<int>(std::size(kButtons));
 
