@@ -144,7 +144,7 @@ def caption():
     inset, drop = 2.0, 4.0
     body = shapes.slab(inset, inset, w - 2 * inset, h - 2 * inset - drop, 20, soft=0.6)
     card = shapes.slab(inset + 7, inset + 7, w - 2 * inset - 14, h - 2 * inset - drop - 14, 14)
-    seal = shapes.blob(22, h / 2 - 2, 16, 16)
+    seal = shapes.blob(20, h / 2 - 2, 13, 13)
     doc.add(
         el(
             "path",
@@ -157,10 +157,10 @@ def caption():
         shaded(doc, seal, palette.VERMILION, palette.VERMILION_SHADE, line=2.4, shift=(-1, -1.5)),
         el(
             "path",
-            d=f"M14 {h / 2 - 2}L20 {h / 2 + 4}L30 {h / 2 - 8}",
+            d=f"M14 {h / 2 - 2}L19 {h / 2 + 3}L27 {h / 2 - 7}",
             fill="none",
             stroke=palette.WHITE,
-            stroke_width=3.4,
+            stroke_width=3,
         ),
         motifs.blossom(w - 24, 17, 0.8, palette.SAKURA, turn=30),
     )
@@ -179,8 +179,15 @@ def shine():
             id="glow",
         )
     )
-    star = f"M{c} 1Q{c + 2} {c - 2} {SHINE - 1} {c}Q{c + 2} {c + 2} {c} {SHINE - 1}Q{c - 2} {c + 2} 1 {c}Q{c - 2} {c - 2} {c} 1Z"
-    doc.add(el("circle", cx=c, cy=c, r=c * 0.55, fill="url(#glow)"), el("path", d=star, fill=palette.WHITE))
+    far = SHINE - 1
+    star = (
+        f"M{c} 1Q{c + 2} {c - 2} {far} {c}Q{c + 2} {c + 2} {c} {far}"
+        f"Q{c - 2} {c + 2} 1 {c}Q{c - 2} {c - 2} {c} 1Z"
+    )
+    doc.add(
+        el("circle", cx=c, cy=c, r=c * 0.55, fill="url(#glow)"),
+        el("path", d=star, fill=palette.WHITE),
+    )
     return composed("shine", str(doc))
 
 
@@ -189,8 +196,16 @@ OUTPUTS = [
         "image/mission_start",
         [
             frame("mission_start_background.png", start_background(), size=START),
-            frame("mission_start_button_close_off.png", ok_button(START_BUTTON, False), size=START_BUTTON),
-            frame("mission_start_button_close_on.png", ok_button(START_BUTTON, True), size=START_BUTTON),
+            frame(
+                "mission_start_button_close_off.png",
+                ok_button(START_BUTTON, False),
+                size=START_BUTTON,
+            ),
+            frame(
+                "mission_start_button_close_on.png",
+                ok_button(START_BUTTON, True),
+                size=START_BUTTON,
+            ),
         ],
     ),
     atlas(
@@ -199,8 +214,16 @@ OUTPUTS = [
             frame("mission_clear_sunray.png", sunray(), size=SUNRAY),
             frame("mission_clear_label.png", clear_label(), size=CLEAR_LABEL),
             frame("mission_character_emi.png", heroine(), size=HEROINE),
-            frame("mission_clear_close_button_off.png", ok_button(CLEAR_BUTTON, False), size=CLEAR_BUTTON),
-            frame("mission_clear_close_button_on.png", ok_button(CLEAR_BUTTON, True), size=CLEAR_BUTTON),
+            frame(
+                "mission_clear_close_button_off.png",
+                ok_button(CLEAR_BUTTON, False),
+                size=CLEAR_BUTTON,
+            ),
+            frame(
+                "mission_clear_close_button_on.png",
+                ok_button(CLEAR_BUTTON, True),
+                size=CLEAR_BUTTON,
+            ),
         ],
     ),
     picture("image/main_mission_background.png", caption(), CAPTION),

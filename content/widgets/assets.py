@@ -3,7 +3,7 @@ information icon, and the count badge."""
 
 from tool.kit import badge, motifs, palette, shapes
 from tool.kit.shade import shaded
-from tool.kit.svg import Doc, el, group
+from tool.kit.svg import Doc, el
 from tool.recipes import composed, picture
 
 # The toast's words sit in a 313 x 100 box from x 79; the icon is centred 27 + half its width in.
@@ -54,9 +54,7 @@ def warning_icon():
     """A vermilion rounded triangle with a white "!"."""
     w, h = ICON
     doc = Doc(w, h)
-    d = (
-        "M19.5 6.5Q23 1.5 26.5 6.5L42.5 34Q45.5 40.5 38.5 40.5H7.5Q0.5 40.5 3.5 34Z"
-    )
+    d = "M19.5 6.5Q23 1.5 26.5 6.5L42.5 34Q45.5 40.5 38.5 40.5H7.5Q0.5 40.5 3.5 34Z"
     doc.add(
         shaded(doc, d, palette.VERMILION, palette.VERMILION_SHADE, shift=(-1.5, -2)),
         el("path", d="M23 14.5V27", stroke=palette.WHITE, stroke_width=5.2, fill="none"),
@@ -73,7 +71,13 @@ def information_icon():
     doc.add(
         shaded(doc, d, palette.INDIGO_LIGHT, palette.INDIGO, shift=(-1.5, -2)),
         el("circle", cx=23, cy=13.5, r=3.2, fill=palette.WHITE),
-        el("path", d="M19.5 20.5H24V33.5M19 33.5H28", stroke=palette.WHITE, stroke_width=4.2, fill="none"),
+        el(
+            "path",
+            d="M19.5 20.5H24V33.5M19 33.5H28",
+            stroke=palette.WHITE,
+            stroke_width=4.2,
+            fill="none",
+        ),
     )
     return composed("information icon", str(doc))
 
@@ -82,5 +86,9 @@ OUTPUTS = [
     picture("image/notification_background.png", toast_background(), TOAST),
     picture("image/notification_icon_warning.png", warning_icon(), ICON),
     picture("image/notification_icon_information.png", information_icon(), ICON),
-    picture("image/count_indicator.png", composed("count badge", badge.count_badge(BADGE)), (BADGE, BADGE)),
+    picture(
+        "image/count_indicator.png",
+        composed("count badge", badge.count_badge(BADGE)),
+        (BADGE, BADGE),
+    ),
 ]

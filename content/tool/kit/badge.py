@@ -10,7 +10,9 @@ def count_badge(diameter, colour=palette.VERMILION):
     r = diameter / 2
     ring = shapes.blob(r, r, r - 1.6, r - 1.6)
     disc = shapes.blob(r, r, r - 4.4, r - 4.4)
-    gleam = f"M{r - r * 0.5:.1f} {r - r * 0.12:.1f}Q{r - r * 0.45:.1f} {r - r * 0.5:.1f} {r - r * 0.08:.1f} {r - r * 0.56:.1f}"
+    gleam = (
+        f"M{r * 0.5:.1f} {r * 0.88:.1f}Q{r * 0.55:.1f} {r * 0.5:.1f} {r * 0.92:.1f} {r * 0.44:.1f}"
+    )
     doc = Doc(diameter, diameter)
     doc.add(
         el("path", d=ring, fill=palette.CREAM_LIGHT, stroke=palette.INK, stroke_width=2.6),
