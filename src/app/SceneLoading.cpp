@@ -133,15 +133,14 @@ void SceneLoading::onResponseDialogCode(int mode, int dialogId, int) {
 
 void SceneLoading::chooseNextScene() {
     const int step = MyTutorialStep::current();
-    int next = kSceneMain;
-    if (step == MyTutorialStep::kNotBegun) {
-        next = kSceneOpening;
-    } else if (step > MyTutorialStep::kCookingFinish) {
+    const bool firstMission =
+        step >= MyTutorialStep::kOpeningFinish && step <= MyTutorialStep::kCookingFinish;
+    if (step != MyTutorialStep::kNotBegun && !firstMission) {
         // Past the first mission the clock runs on from its last counted second.
         MyGameManager::sharedManager()->startTime(false);
     }
     requestEvent(kEventLast, kModeChangingScene, kModeDone);
-    changeScene(next, false);
+    changeScene(step == MyTutorialStep::kNotBegun ? kSceneOpening : kSceneMain, false);
 }
 
 void SceneLoading::onResponseCode(int eventId, int waitMode, int nextMode, int result) {

@@ -134,7 +134,10 @@ void MySpeakLayer::setFaceType(MySpeakFaceTypeBase&& face) {
     if (kind == MySpeakFaceTypeBase::kNoFace) {
         // No plate and no face: both stay hidden, the face keeps its frame.
         m_characterKind = kind;
-        if (path) m_faceFrame = path, m_hasFaceFrame = true;
+        if (path) {
+            m_faceFrame = path;
+            m_hasFaceFrame = true;
+        }
         return;
     }
     if (kind != m_characterKind) {
