@@ -1,8 +1,13 @@
 #include "framework/widget/KUIBaseButton.h"
 
 void KUIBaseButton::onEnter() {
-    touchStageEntered();
+    registerWithTouchDispatcher();
     eng::Node::onEnter();
+}
+
+void KUIBaseButton::registerWithTouchDispatcher() {
+    if (touchMode() == eng::TouchMode::OneByOne) setSwallowsTouches(true);
+    touchStageEntered();
 }
 
 void KUIBaseButton::onExit() {

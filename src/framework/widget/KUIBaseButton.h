@@ -27,4 +27,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Takes part in touch dispatch while the button is on stage and its touch is on; one by
+    // one it swallows the touches it claims.
+    void registerWithTouchDispatcher();
 };
