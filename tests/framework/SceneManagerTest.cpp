@@ -105,7 +105,7 @@ TEST_F(SceneSwitcher, TheFirstSceneShowsTheBannersItWants) {
               (Lines{"showAdTop()", "showAdBottom()", "sendGAScreenName(\"Scene0\")"}));
 }
 
-TEST_F(SceneSwitcher, NoSecondChangeWhileOneRuns) {
+TEST_F(SceneSwitcher, AChangeAskedForDuringAFadeStillGoesThrough) {
     enter(4);
     changer.fadeSeconds = 0.2f;
     changer.specs[5] = {};
@@ -113,18 +113,16 @@ TEST_F(SceneSwitcher, NoSecondChangeWhileOneRuns) {
     take();
     manager.changeScene(5, false);
     EXPECT_TRUE(manager.isTransitioning());
-    manager.changeScene(6, false);
     frames(6);  // a tenth of a second into the fade
     manager.changeScene(6, false);
     EXPECT_EQ(take(),
-              (Lines{"Scene4 onHide 5", "create 5", "Scene5 onCreate 4", "install 5 from 4"}));
+              (Lines{"Scene4 onHide 5", "create 5", "Scene5 onCreate 4", "install 5 from 4",
+                     "Scene5 onHide 6", "create 6", "Scene6 onCreate 5", "install 6 from 5"}));
     EXPECT_TRUE(manager.isTransitioning());
+    EXPECT_EQ(manager.getCurrentIndex(), 6);
 
-    frames(12);
-    EXPECT_FALSE(manager.isTransitioning()) << "the fade has ended";
-    manager.changeScene(6, false);
-    EXPECT_EQ(take(),
-              (Lines{"Scene5 onHide 6", "create 6", "Scene6 onCreate 5", "install 6 from 5"}));
+    frames(30);
+    EXPECT_FALSE(manager.isTransitioning()) << "the last fade has ended";
 }
 
 TEST_F(SceneSwitcher, ACutEndsTheTransitionOnceTheSceneHasEntered) {

@@ -31,9 +31,6 @@ ISceneChangeListener* KSceneManager::getSceneChangeListener() {
 void KSceneManager::changeScene(int index, bool force) {
     KSynchronized hold(m_sceneLock);
     if ((!force && index == m_currentIndex) || m_listener == nullptr) return;
-    // A second change before the first has finished entering would build a scene that is never
-    // seen and hide one that is not yet shown.
-    if (!force && isTransitioning()) return;
     if (m_currentScene) m_currentScene->onHide(index);
 
     const int prev = m_currentIndex;
