@@ -29,14 +29,23 @@ def caption_size(height):
     return round(height * 0.4)
 
 
-def draw(width, height, caption, style=PRIMARY, size=None):
-    """The SVG of one button `width` x `height` with one caption; checks that the caption fits."""
+def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=None):
+    """The SVG of one button `width` x `height` with one caption; checks that the caption fits.
+
+    A pressed button is pushed down onto its lip and a little darker.
+    """
     size = size or caption_size(height)
     room = width - 2 * MARGIN - height * 0.55
+    icon_room = height * 0.62 if icon else 0
+    room -= icon_room
     lettering.check_fit(caption, size, room, f"a {width} x {height} button")
     doc = Doc(width, height)
     top, body_h = MARGIN, height - 2 * MARGIN - SHADOW_DROP
     lip = round(body_h * 0.13)
+    if pressed:
+        top += lip * 0.6 + SHADOW_DROP * 0.5
+        body_h -= lip * 0.6 + SHADOW_DROP * 0.5
+        style = Style(palette.shade(style.face, 0.12), style.lip, style.lettering, style.ink)
     d = shapes.slab(MARGIN, top, width - 2 * MARGIN, body_h, body_h / 2)
     shadow = shapes.slab(MARGIN, top + SHADOW_DROP, width - 2 * MARGIN, body_h, body_h / 2)
     face = group(
@@ -50,7 +59,7 @@ def draw(width, height, caption, style=PRIMARY, size=None):
         f"Q{MARGIN + body_h * 0.2:.1f} {top + body_h * 0.22:.1f} "
         f"{MARGIN + body_h * 0.42:.1f} {top + body_h * 0.14:.1f}"
     )
-    cx, cy = width / 2, top + (body_h - lip) / 2
+    cx, cy = width / 2 + icon_room / 2, top + (body_h - lip) / 2
     if style.lettering:
         words = lettering.on_colour(caption, cx, cy, size, style.lettering)
     else:
@@ -64,6 +73,11 @@ def draw(width, height, caption, style=PRIMARY, size=None):
         el("path", d=gleam, fill="none", stroke=palette.WHITE, stroke_width=LINE, opacity=0.8),
         words,
     )
+    if icon:
+        from . import icons
+
+        x = cx - lettering.width(caption, size) / 2 - icon_room / 2
+        doc.add(icons.draw(icon, x, cy, body_h * 0.5 / 34))
     return str(doc)
 
 
