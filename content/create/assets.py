@@ -170,7 +170,7 @@ def main_frames():
         bilingual("create_button_develop.png", (340, 110), lambda lang: button.draw(
             340, 110, words(lang, "開発する！", "Create!"), button.PRIMARY, 42)),
         bilingual("create_button_see_menu.png", (175, 90), lambda lang: button.draw(
-            175, 90, words(lang, "メニュー", "Menu"), button.SECONDARY, 23, icon="book")),
+            175, 90, words(lang, "メニュー", "Menu"), button.SECONDARY, 20, icon="book")),
         bilingual("create_button_see_hint.png", (175, 90), lambda lang: button.draw(
             175, 90, words(lang, "ヒント", "Hints"), button.INDIGO, 24, icon="bulb")),
         single("create_label_new.png", (64, 34), kitchen.mark(64, 34, "NEW")),
@@ -203,7 +203,7 @@ def ingredient_scene_frames():
         ("vegetables1", "葉もの", "Greens", "greens"),
         ("vegetables2", "野菜", "Veggies", "carrot"),
     ):
-        frames += kitchen.tab_frames(f"foodstore_tab_{stem}", (134, 80), ja, en, icon)
+        frames += kitchen.tab_frames(f"foodstore_tab_{stem}", (134, 80), ja, en, icon, 15)
     frames += pair("foodstore_button_back", BAR_BUTTON, "もどる", "Back", button.SECONDARY)
     frames += pair("foodstore_button_ok", BAR_BUTTON, "決定", "OK", button.PRIMARY)
     return frames

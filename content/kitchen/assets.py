@@ -7,8 +7,7 @@ a 540 row with the screens' gap, a row is 540 x 334, the bottom bar is 91 high, 
 
 from tool.kit import button, icons, kitchen, lettering, palette, rooms, shapes
 from tool.kit.kitchen import bilingual, pair, single
-from tool.kit.shade import shaded
-from tool.kit.svg import Doc, el, group
+from tool.kit.svg import Doc, el
 from tool.recipes import atlas, composed, picture
 
 TAB = (104, 80)
@@ -30,7 +29,7 @@ SORTS = [
     ("next_rank_asc", "次のレア度まで少ない順", "Fewest sales to go"),
 ]
 SORT_PANEL = (440, 495)
-HEADER = palette.rgb("#2A3576")  # the screens' band colour, (42, 53, 118)
+
 
 CELL = (540, 334)
 
@@ -272,5 +271,3 @@ OUTPUTS = [
     atlas("image/cooking_scene_textures", scene_frames()),
     atlas("image/cooking_cell_textures", cell_frames()),
 ]
-
-_ = (shaded, group, HEADER)

@@ -191,29 +191,30 @@ def result_rig():
 
 
 def sunray():
+    """Rays of yolk and cream from the centre, fading out before the rim; it turns slowly."""
+    import math
+
     w, h = SUNRAY
     doc = Doc(w, h)
     cx, cy = w / 2, h / 2
-    import math
-
-    rays = 16
+    fade = doc.uid("fade")
+    doc.define(
+        f'<radialGradient id="{fade}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" '
+        f'r="{w / 2}"><stop offset="0.1" stop-color="{palette.YOLK}" stop-opacity="0.85"/>'
+        f'<stop offset="0.6" stop-color="{palette.YOLK}" stop-opacity="0.45"/>'
+        f'<stop offset="1" stop-color="{palette.YOLK}" stop-opacity="0"/></radialGradient>'
+    )
+    rays, r = 14, w / 2
     for i in range(rays):
         a0 = 2 * math.pi * i / rays
-        a1 = a0 + math.pi / rays
-        r = w / 2
+        a1 = a0 + math.pi / rays * 1.1
         d = (
             f"M{cx} {cy}L{cx + r * math.cos(a0):.1f} {cy + r * math.sin(a0):.1f}"
             f"A{r} {r} 0 0 1 {cx + r * math.cos(a1):.1f} {cy + r * math.sin(a1):.1f}Z"
         )
-        doc.add(el("path", d=d, fill=palette.YOLK if i % 2 else palette.WHITE, opacity=0.5))
-    doc.add(rooms.glow(cx, cy, w * 0.42, h * 0.42, palette.WHITE, 0.9, 8))
-    mask = doc.uid("fade")
-    doc.define(
-        f'<radialGradient id="{mask}"><stop offset="0.55" stop-color="#fff" stop-opacity="0"/>'
-        f'<stop offset="1" stop-color="#FFF6E2" stop-opacity="1"/></radialGradient>'
-    )
-    doc.add(el("circle", cx=cx, cy=cy, r=w / 2 + 2, fill=f"url(#{mask})"))
-    return str(doc).replace('fill="url', 'fill="url')
+        doc.add(el("path", d=d, fill=f"url(#{fade})"))
+    doc.add(rooms.glow(cx, cy, w * 0.3, h * 0.3, palette.WHITE, 0.7, 7))
+    return str(doc)
 
 
 def effect_star():
@@ -542,7 +543,7 @@ def background(celebrate):
     doc.add(rooms.glow(360, 560, 320, 330, palette.YOLK if celebrate else palette.CREAM_LIGHT,
                        0.55 if celebrate else 0.45, 8))  # fmt: skip
     if celebrate:
-        doc.add(bunting(doc, 92), bunting(doc, 150, offset=0.5))
+        doc.add(bunting(doc, 40))
         for i, (x, y) in enumerate(((120, 420), (610, 380), (180, 220), (560, 520), (90, 560),
                                     (640, 200), (300, 120), (430, 180))):  # fmt: skip
             doc.add(motifs.blossom(x, y, 1.0 + (i % 3) * 0.3, palette.SAKURA, turn=i * 31))
@@ -559,7 +560,7 @@ def bunting(doc, y, offset=0.0):
     for i in range(n):
         t = (i + 0.5 + offset) / n
         x = 720 * t
-        yy = y + 40 * 2 * t * (1 - t) * 2 * 0.5 * 2
+        yy = y + 40 * 4 * t * (1 - t) * 0.5
         d = f"M{x - 16:.1f} {yy:.1f}L{x + 16:.1f} {yy + 1:.1f}L{x:.1f} {yy + 34:.1f}Z"
         parts.append(el("path", d=d, fill=colours[i % len(colours)], stroke=palette.INK,
                         stroke_width=1.6))  # fmt: skip

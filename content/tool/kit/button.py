@@ -36,7 +36,7 @@ def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=N
     """
     size = size or caption_size(height)
     room = width - 2 * MARGIN - height * 0.55
-    icon_room = height * 0.62 if icon else 0
+    icon_room = min(height * 0.62, 40) if icon else 0
     room -= icon_room
     lettering.check_fit(caption, size, room, f"a {width} x {height} button")
     doc = Doc(width, height)
