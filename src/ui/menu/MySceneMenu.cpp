@@ -57,10 +57,6 @@ constexpr float kMarkHeight = 72;
 constexpr float kMarkTilt = -22;
 constexpr float kMarkBlink = 0.7f;
 
-const ButtonRow* rowOf(int id) {
-    return id >= 1 && id <= kButtonCount ? &kButtons[id - 1] : nullptr;
-}
-
 }  // namespace
 
 MySceneMenu* MySceneMenu::create(MySceneMenuEventListener* listener, int current, eng::Vec2 origin,
@@ -127,13 +123,9 @@ bool MySceneMenu::addMenu(int id, eng::Vec2 at, int step) {
     return true;
 }
 
-MySceneMenuContainer* MySceneMenu::find(int id) {
-    return rowOf(id) && id <= static_cast<int>(m_buttons.size()) ? m_buttons[id - 1].get()
-                                                                 : nullptr;
-}
-
-const MySceneMenuContainer* MySceneMenu::button(int id) const {
-    return const_cast<MySceneMenu*>(this)->find(id);
+MySceneMenuContainer* MySceneMenu::find(int id) const {
+    const bool listed = id >= 1 && id <= static_cast<int>(m_buttons.size());
+    return listed ? m_buttons[id - 1].get() : nullptr;
 }
 
 bool MySceneMenu::addNewLabel(int id) {

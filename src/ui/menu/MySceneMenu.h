@@ -50,7 +50,8 @@ public:
     // Reveals a button, then activates it and tells the listener; false for an id outside 1 to 5.
     bool addButton(int id);
 
-    const MySceneMenuContainer* button(int id) const;
+    // Null for an id outside 1 to 5.
+    const MySceneMenuContainer* button(int id) const { return find(id); }
 
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
@@ -59,7 +60,7 @@ public:
 
 private:
     bool addMenu(int id, eng::Vec2 at, int step);
-    MySceneMenuContainer* find(int id);
+    MySceneMenuContainer* find(int id) const;
     // The first active button under the point, or null.
     MySceneMenuContainer* buttonAt(eng::Vec2 point);
     // Buttons not under the point, active and not current, show their normal look.
