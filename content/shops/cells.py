@@ -320,7 +320,7 @@ def long_cell(theme, kind):
         parts.append(
             el(
                 "path",
-                d=f"M{w - 52} 10V62L{w - 42} 54L{w - 32} 62V10Z",
+                d="M22 52V98L31 90L40 98V52Z",
                 fill=palette.VERMILION,
                 stroke=INK,
                 stroke_width=1.8,

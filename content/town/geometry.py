@@ -168,11 +168,12 @@ def rail_y(x):
     return p[1] + (q[1] - p[1]) * (x - p[0]) / (q[0] - p[0])
 
 
-# Each shop building stands on a footprint: its lowest corner, its side along UR and along UL.
+# Each shop building stands on a footprint: its lowest corner, its side along UR and along UL,
+# set back from the streets so that a car passing in front is never under the building.
 FOOTPRINTS = {
-    "my_shop": ((245, 232), 80, 90),
+    "my_shop": ((238.1, 228), 72, 90),
     "furniture": ((484, 232), 100, 60),
-    "foodstore": ((228, 452), 85, 85),
+    "foodstore": ((221.9, 448.5), 85, 78),
     "bookstore": ((508, 460), 70, 95),
-    "cookware": ((219, 686), 70, 70),
+    "cookware": ((213.8, 683), 70, 64),
 }

@@ -346,9 +346,127 @@ def background():
     return str(doc)
 
 
+def lamp(x, y):
+    """A street lamp standing at (x, y)."""
+    return group(
+        ground_shadow(x + 2, y, 5, 1.8),
+        line([(x, y), (x, y - 28)], "#5E5A66", 2.4),
+        line([(x, y - 28), (x + 4, y - 31)], "#5E5A66", 2),
+        el(
+            "path",
+            d=shapes.blob(x + 5, y - 31, 4.5, 3.5),
+            fill=palette.YOLK,
+            stroke=INK,
+            stroke_width=1.2,
+        ),
+        el("circle", cx=x + 5, cy=y - 31, r=8, fill=palette.YOLK, opacity=0.18),
+    )
+
+
+def _blocked(x, y):
+    """Whether (x, y) lies in a shop's or a decoration's frame, or near a crossing."""
+    boxes = [g.button_box(n) for n in g.BUTTON_SIZES]
+    boxes += [g.decor_box(n) for n in ("port", "festival", "station")]
+    if any(bx - 6 <= x <= bx + bw + 6 and by - 6 <= y <= by + bh + 6 for bx, by, bw, bh in boxes):
+        return True
+    return any(_dist((x, y), g.P[c]) < 62 for c in g.CORNERS) or not 96 <= x <= 624
+
+
+def lamps():
+    """Lamps along the far side of every street, so that each stands in the block behind it."""
+    out = []
+    for street in g.STREETS:
+        pts = g.street_line(street)
+        for a, b in zip(pts, pts[1:]):
+            n = _dist(a, b)
+            ux, uy = (b[0] - a[0]) / n, (b[1] - a[1]) / n
+            # the side away from the viewer: the normal that points up the picture
+            nx, ny = (uy, -ux) if -ux < 0 else (-uy, ux)
+            t = 70.0
+            while t < n - 40:
+                x, y = a[0] + ux * t + nx * 26, a[1] + uy * t + ny * 26
+                if not _blocked(x, y):
+                    out.append(lamp(x, y))
+                t += 118
+    return out
+
+
+def fence(doc, x0, x1):
+    """A low white fence along the track's near side."""
+    pts = [(x, g.rail_y(x) - 20) for x in range(x0, x1 + 1, 12)]
+    parts = [
+        line(pts, palette.CREAM_LIGHT, 2),
+        line([(x, y - 6) for x, y in pts], palette.CREAM_LIGHT, 2),
+    ]
+    for x, y in pts:
+        parts.append(line([(x, y + 1), (x, y - 9)], palette.CREAM_SHADE, 2.4))
+    return group(*parts)
+
+
+def fountain(doc, x, y):
+    return group(
+        el("ellipse", cx=x, cy=y, rx=24, ry=11, fill="#D9D0C4", stroke=INK, stroke_width=1.6),
+        el("ellipse", cx=x, cy=y - 2, rx=19, ry=8, fill=SEA_SHALLOW),
+        line([(x, y - 2), (x, y - 14)], "#D9D0C4", 4),
+        el(
+            "path",
+            d=f"M{x} {y - 16}q-10 2 -14 12M{x} {y - 16}q10 2 14 12M{x} {y - 18}v-6",
+            fill="none",
+            stroke=palette.WHITE,
+            stroke_width=2.2,
+        ),
+        el("circle", cx=x, cy=y - 15, r=3, fill="#D9D0C4", stroke=INK, stroke_width=1.2),
+    )
+
+
+def bench(doc, x, y):
+    seat = Plane((x, y), 6)
+    return group(
+        line([(x - 10, y), (x - 10, y - 6)], palette.WOOD_DARK, 2),
+        line([(x + 8, y - 9), (x + 8, y - 15)], palette.WOOD_DARK, 2),
+        seat.rect(0, 0, 22, 6, palette.WOOD_LIGHT, line=1.2),
+        line(
+            [seat.at(0, 6, 0), seat.at(22, 6, 0), seat.at(22, 6, 8), seat.at(0, 6, 8)],
+            palette.WOOD,
+            2,
+        ),
+    )
+
+
+def parasol(doc, x, y, colour):
+    return group(
+        ground_shadow(x + 6, y, 14, 4),
+        line([(x, y), (x - 2, y - 22)], palette.WOOD_DARK, 1.8),
+        el(
+            "path",
+            d=f"M{x - 20} {y - 18}Q{x - 2} {y - 38} {x + 16} {y - 24}Z",
+            fill=colour,
+            stroke=INK,
+            stroke_width=1.4,
+        ),
+        el(
+            "path",
+            d=f"M{x - 8} {y - 22}Q{x - 4} {y - 33} {x - 2} {y - 31}",
+            fill="none",
+            stroke=palette.WHITE,
+            stroke_width=2,
+        ),
+    )
+
+
+def gull(x, y):
+    return el(
+        "path",
+        d=f"M{x - 7} {y}q4 -4 7 0q3 -4 7 0",
+        fill="none",
+        stroke=palette.WHITE,
+        stroke_width=2,
+    )
+
+
 def scenery(doc):
     """Houses, trees and a shrine, each placed where it rises over no street behind it."""
-    out = [
+    out = lamps() + [
         torii(362, 118),
         stone_lantern(336, 122),
         stone_lantern(388, 122),
@@ -373,8 +491,24 @@ def scenery(doc):
         nature.tree(doc, 440, 572, 0.85, "sakura", seed=8),
         nature.tree(doc, 470, 548, 0.7, "sakura", seed=6),
         nature.bush(doc, 392, 596, 0.9, palette.LEAF, palette.YOLK, seed=2),
-        # along the railway
-        nature.bush(doc, 180, 838, 0.9, palette.LEAF, palette.SAKURA, seed=4),
-        nature.bush(doc, 240, 806, 0.8, palette.LEAF, palette.YOLK, seed=9),
+        # along the railway, low enough to stay clear of the street above
+        *(
+            nature.bush(doc, x, g.rail_y(x) - 22, 0.7, palette.LEAF, flower, seed=x)
+            for x, flower in (
+                (120, palette.SAKURA),
+                (170, palette.YOLK),
+                (226, palette.CREAM_LIGHT),
+                (300, palette.SAKURA),
+            )
+        ),
+        fence(doc, 96, 330),
+        # the park's fountain and benches
+        fountain(doc, 388, 522),
+        bench(doc, 330, 585),
+        bench(doc, 456, 600),
+        # the beach
+        parasol(doc, 222, 928, palette.VERMILION),
+        parasol(doc, 262, 896, palette.SKY),
+        *(gull(x, y) for x, y in ((560, 780), (586, 770), (640, 840), (480, 880))),
     ]
     return out

@@ -416,7 +416,7 @@ def festival(doc):
     food stalls along the two near sides."""
     c = (355, 318)
     parts = []
-    poles = [(240, 296), (357, 236), (470, 296), (356, 372)]
+    poles = [(300, 262), (414, 262), (246, 318), (466, 318)]
     tower, crown = yagura(doc, c[0], c[1] + 10)
     far = [p for p in poles if p[1] < c[1]]
     near = [p for p in poles if p[1] >= c[1]]
@@ -504,7 +504,7 @@ def car(doc, colour, up):
             opacity=0.2,
         )
     ]
-    body, side_p, side_q = prism(ground, ps, qs, 11, colour, shade_, light, line=1.8, up=3)
+    body, side_p, side_q = prism(ground, ps, qs, 10, colour, shade_, light, line=1.8, up=3)
     # wheels along the long side, drawn first so that the body sits on them
     long_face = Face(ground.at(0, 0), pv) if not up else Face(ground.at(0, qs), (-qv[0], -qv[1]))
     length = CAR_LENGTH_
@@ -515,7 +515,7 @@ def car(doc, colour, up):
     parts.append(body)
     # cabin on the body's top
     if up:
-        cab = Ground(ground.at(1.5, qs * 0.12, 14), pv, qv)
+        cab = Ground(ground.at(1.5, qs * 0.12, 13), pv, qv)
         cab_body, cab_p, cab_q = prism(
             cab, ps - 3, qs * 0.58, 10, light, colour, palette.tint(colour, 0.55), line=1.6
         )
@@ -540,7 +540,7 @@ def car(doc, colour, up):
             )
         parts.append(rear.rect(ps * 0.3, 2, ps * 0.7, 4.5, palette.CREAM_LIGHT, line=0.8))
     else:
-        cab = Ground(ground.at(ps * 0.3, 1.5, 14), pv, qv)
+        cab = Ground(ground.at(ps * 0.3, 1.5, 13), pv, qv)
         cab_body, cab_p, cab_q = prism(
             cab, ps * 0.6, qs - 3, 10, light, colour, palette.tint(colour, 0.55), line=1.6
         )
