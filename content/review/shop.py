@@ -43,17 +43,44 @@ FOODS = [  # id, Japanese, English, price, owned, count
 ]
 COOKWARE = [(1, "みそ汁鍋", "Miso soup pot", 12000, True), (2, "フライパン", "Fry pan", 30000, False)]
 FURNITURE = [
-    (0, "テーブルセット", "Table", 30000, "フロアにテーブルとイスを1セット追加できる。",
-     "You can add one set a table and a chair on the floor.", True),
-    (2, "木のボックス型ショーケース", "Premium Wood Showcase", 25000,
-     "木のボックス型ショーケース。少しだけ保存が効くようになったので同じ材料でも多く作れるようになる。",
-     "Upgrade to a wooden box showcase", False),
+    (
+        0,
+        "テーブルセット",
+        "Table",
+        30000,
+        "フロアにテーブルとイスを1セット追加できる。",
+        "You can add one set a table and a chair on the floor.",
+        True,
+    ),
+    (
+        2,
+        "木のボックス型ショーケース",
+        "Premium Wood Showcase",
+        25000,
+        "木のボックス型ショーケース。少しだけ保存が効くようになったので同じ材料でも多く作れるようになる。",
+        "Upgrade to a wooden box showcase",
+        False,
+    ),
 ]
 BOOKS = [
-    (1, "パパッと作れておいしいシンプルどんぶり", "Simple bowl recipes", 6000, "No.3,4,5のヒントを手に入れることができる。",
-     "You can display a hint of No.3,4,5.", False),
-    (3, "フライパンで作れる簡単どんぶり", "How to cook rice with a frying pan", 7500,
-     "No.26,27,28のヒントを手に入れることができる。", "You can display a hint of No.26,27,28.", True),
+    (
+        1,
+        "パパッと作れておいしいシンプルどんぶり",
+        "Simple bowl recipes",
+        6000,
+        "No.3,4,5のヒントを手に入れることができる。",
+        "You can display a hint of No.3,4,5.",
+        False,
+    ),
+    (
+        3,
+        "フライパンで作れる簡単どんぶり",
+        "How to cook rice with a frying pan",
+        7500,
+        "No.26,27,28のヒントを手に入れることができる。",
+        "You can display a hint of No.26,27,28.",
+        True,
+    ),
 ]
 
 
@@ -72,18 +99,28 @@ def compose(assets, shop, english, ad, foods=None):
     list_top = H - top_band - (90 if shop == "foodstore" else 0)
     rows = []
     if shop == "foodstore":
-        sheet = Image.open(Path(foods) / "image/ingredients_big.png").convert("RGBA") if foods else None
+        sheet = (
+            Image.open(Path(foods) / "image/ingredients_big.png").convert("RGBA") if foods else None
+        )
         for i, (sid, ja, en, price, owned, count) in enumerate(FOODS):
             cell = Image.new("RGBA", (540, 241))
             c = Screen((540, 241))
             c.put(cells["foodstore_cell_background.png"], 270, 120.5)
             if sheet:
-                pic = sheet.crop(((sid % 10) * 128, (sid // 10) * 128, (sid % 10) * 128 + 128,
-                                  (sid // 10) * 128 + 128))
+                pic = sheet.crop(
+                    (
+                        (sid % 10) * 128,
+                        (sid // 10) * 128,
+                        (sid % 10) * 128 + 128,
+                        (sid // 10) * 128 + 128,
+                    )
+                )
                 c.put(pic, 110, 121, scale=1.5625)
             c.put(system(en if english else ja, 24, NAME), 207, 210, anchor=(0, 0.5))
-            for name, y in (("foodstore_cell_label_owned.png", 156),
-                            ("foodstore_cell_label_price.png", 105)):
+            for name, y in (
+                ("foodstore_cell_label_owned.png", 156),
+                ("foodstore_cell_label_price.png", 105),
+            ):
                 tag = cells[name]
                 c.put(tag, 295 + tag.width / 2, y)
             c.put(bitmap(assets, str(owned), FIGURE), 508, 156, anchor=(1, 0.5))
@@ -95,12 +132,23 @@ def compose(assets, shop, english, ad, foods=None):
             cell = c.image
             rows.append(cell)
     elif shop == "cookware":
-        sheet = Image.open(Path(foods) / "image/cooking_method_128.png").convert("RGBA") if foods else None
+        sheet = (
+            Image.open(Path(foods) / "image/cooking_method_128.png").convert("RGBA")
+            if foods
+            else None
+        )
         for cid, ja, en, price, picked in COOKWARE:
             c = Screen((540, 197))
             c.put(cells["cookware_cell_background.png"], 270, 98.5)
             if sheet:
-                pic = sheet.crop(((cid % 8) * 128, (cid // 8) * 128, (cid % 8) * 128 + 128, (cid // 8) * 128 + 128))
+                pic = sheet.crop(
+                    (
+                        (cid % 8) * 128,
+                        (cid // 8) * 128,
+                        (cid % 8) * 128 + 128,
+                        (cid // 8) * 128 + 128,
+                    )
+                )
                 c.put(pic, 95.5, 98.5, scale=163 / 128)
             c.put(system(en if english else ja, 24, NAME), 520, 162, anchor=(1, 0.5))
             c.put(cells["cookware_cell_label_price.png"], 270, 106, anchor=(0, 0.5))
@@ -111,21 +159,31 @@ def compose(assets, shop, english, ad, foods=None):
     else:
         prefix = shop
         items = FURNITURE if shop == "furniture" else BOOKS
-        sheet = Image.open(Path(assets) / ("image/furniture_sprite.png" if shop == "furniture"
-                                           else "image/recipe_sprite.png")).convert("RGBA")
+        sheet = Image.open(
+            Path(assets)
+            / ("image/furniture_sprite.png" if shop == "furniture" else "image/recipe_sprite.png")
+        ).convert("RGBA")
         side, per_row = (170, 4) if shop == "furniture" else (128, 8)
         for fid, ja, en, price, dja, den, picked in items:
             c = Screen((540, 323))
             c.put(cells[f"{prefix}_cell_background.png"], 270, 161.5)
-            mark = cells[f"{prefix}_button_buy_on.png" if picked else f"{prefix}_button_buy_off.png"]
+            mark = cells[
+                f"{prefix}_button_buy_on.png" if picked else f"{prefix}_button_buy_off.png"
+            ]
             c.lower_left(mark, 213, 20)
             c.put(system(en if english else ja, 24, NAME), 30, 290, anchor=(0, 0.5))
             block = boxed(den if english else dja, 20, NAME, 305)
             c.put(block.crop((0, 0, 305, min(block.height, 116))), 217, 82 + 116, anchor=(0, 1))
             c.put(cells[f"{prefix}_cell_label_price.png"], 270, 231, anchor=(0, 0.5))
             c.put(bitmap(assets, "$" + money(price), FIGURE), 505, 231, anchor=(1, 0.5))
-            pic = sheet.crop(((fid % per_row) * side, (fid // per_row) * side,
-                              (fid % per_row) * side + side, (fid // per_row) * side + side))
+            pic = sheet.crop(
+                (
+                    (fid % per_row) * side,
+                    (fid // per_row) * side,
+                    (fid % per_row) * side + side,
+                    (fid // per_row) * side + side,
+                )
+            )
             if shop == "furniture":
                 c.put(pic, 99, 102)
             else:
@@ -148,7 +206,12 @@ def compose(assets, shop, english, ad, foods=None):
             if i == 0:
                 b = scene["foodstore_tab_selected_background.png"]
                 screen.put(b, x + t.width - 2 - b.width / 2, H - top_band - 84 + b.height / 2)
-                screen.put(bitmap(assets, "5"), x + t.width - 2 - b.width / 2, H - top_band - 84 + b.height / 2, scale=0.6)
+                screen.put(
+                    bitmap(assets, "5"),
+                    x + t.width - 2 - b.width / 2,
+                    H - top_band - 84 + b.height / 2,
+                    scale=0.6,
+                )
             x += t.width - 0.5
     back, ok = scene[f"{shop}_button_back_off.png"], scene[f"{shop}_button_ok_off.png"]
     screen.lower_left(back, O + 17, ad + 8)

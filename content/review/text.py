@@ -47,11 +47,18 @@ def bitmap(assets, text, colour=(255, 255, 255), font="image/font_round_bold.fnt
         glyph = chars[ord(c)]
         x += kerns.get((previous, ord(c)), 0)
         if glyph["width"]:
-            box = (glyph["x"], glyph["y"], glyph["x"] + glyph["width"], glyph["y"] + glyph["height"])
+            box = (
+                glyph["x"],
+                glyph["y"],
+                glyph["x"] + glyph["width"],
+                glyph["y"] + glyph["height"],
+            )
             cut = page.crop(box)
             factors = [t / 255 for t in colour] + [1]
             bands = [b.point(lambda v, f=f: round(v * f)) for b, f in zip(cut.split(), factors)]
-            canvas.alpha_composite(Image.merge("RGBA", bands), (x + glyph["xoffset"], glyph["yoffset"]))
+            canvas.alpha_composite(
+                Image.merge("RGBA", bands), (x + glyph["xoffset"], glyph["yoffset"])
+            )
         x += glyph["xadvance"]
         previous = ord(c)
     return canvas
