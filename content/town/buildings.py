@@ -100,46 +100,88 @@ def timber(face, length, h, posts):
     return group(*parts)
 
 
+def tiled_slope(base, a, b, h, rise, eave, colour):
+    """Tile courses and grooves on the near slope of a gable whose ridge runs along UR."""
+    roof = Plane(base, h)
+    e = eave
+
+    def at(u, t):
+        return roof.at(u, t, rise * (t + e) / (b / 2 + e))
+
+    parts = []
+    for k in range(1, 5):
+        t = -e + (b / 2 + e) * k / 5
+        parts.append(line([at(-e, t), at(a + e, t)], colour, 1.1, opacity=0.75))
+    u = -e + 7
+    while u < a + e - 3:
+        parts.append(line([at(u, -e), at(u, b / 2)], colour, 0.9, opacity=0.45))
+        u += 8
+    parts.append(line([at(-e - 1, b / 2), at(a + e + 1, b / 2)], palette.INDIGO, 4.6))
+    parts.append(line([at(-e - 1, b / 2), at(a + e + 1, b / 2)], TILE_BLUE, 2))
+    return group(*parts)
+
+
+def menu_board(x, y):
+    """A little standing menu board with a bowl chalked on it."""
+    return group(
+        line([(x - 6, y), (x - 3, y - 20)], palette.WOOD_DARK, 2),
+        line([(x + 6, y), (x + 3, y - 20)], palette.WOOD_DARK, 2),
+        el(
+            "rect",
+            x=x - 8,
+            y=y - 24,
+            width=16,
+            height=14,
+            rx=2,
+            fill="#3D5A4A",
+            stroke=INK,
+            stroke_width=1.4,
+        ),
+        el(
+            "path",
+            d=f"M{x - 4} {y - 18}h8q0 4 -4 4q-4 0 -4 -4Z",
+            fill="none",
+            stroke=palette.CREAM_LIGHT,
+            stroke_width=1.1,
+        ),
+    )
+
+
 def my_shop(doc):
     """The player's diner: cream plaster and dark timber under an indigo tiled gable, a noren
-    door by the parking, lanterns, warm windows on the street and the round bowl sign."""
+    door by the parking, lanterns, warm windows on the street, the round bowl sign and a cherry
+    tree behind."""
     base, a, b = g.FOOTPRINTS["my_shop"]
-    h = 42
-    body, left, right = gable(base, a, b, h, 32, palette.CREAM, TILE_BLUE, along="a", eave=7)
-    parts = [shadow(base, a, b, 12), body]
-    parts.append(timber(left, b, h, (2, b * 0.24, b * 0.72, b - 2)))
-    parts.append(timber(right, a, h, (2, a / 2, a - 2)))
-    # tile courses on the roof's near slope
-    roof = Plane(base, h)
-    for k in range(1, 5):
-        t = b / 2 * k / 5
-        parts.append(
-            line(
-                [
-                    roof.at(-7, t - 7 + 7 * k / 5, 32 * (t + 7) / (b / 2 + 7)),
-                    roof.at(a + 7, t - 7 + 7 * k / 5, 32 * (t + 7) / (b / 2 + 7)),
-                ],
-                palette.INDIGO,
-                1.1,
-                opacity=0.7,
-            )
-        )
+    h, rise, e = 42, 32, 7
+    body, left, right = gable(base, a, b, h, rise, palette.CREAM, TILE_BLUE, along="a", eave=e)
+    parts = [
+        nature.tree(doc, *g.iso(base, a + 16, 2), 1.0, "sakura", seed=21),
+        shadow(base, a, b, 12),
+        body,
+        tiled_slope(base, a, b, h, rise, e, palette.INDIGO),
+        timber(left, b, h, (2, b * 0.24, b * 0.72, b - 2)),
+        timber(right, a, h, (2, a / 2, a - 2)),
+    ]
     parts.append(left.rect(b * 0.3, 0, b * 0.66, 30, palette.WOOD_DARK, line=1.6))
     parts.append(left.rect(b * 0.32, 0, b * 0.64, 28, WARM_GLASS, line=0))
     parts.append(noren(left, b * 0.29, b * 0.67, 32, 17))
     for u in (b * 0.14, b * 0.83):
         parts.append(lantern(*left.at(u, 33), 0.95))
-    for u in (a * 0.12, a * 0.58):
-        parts.append(window(right, u, 14, u + a * 0.3, 32, WARM_GLASS, palette.WOOD_LIGHT))
+    for u in (a * 0.1, a * 0.56):
+        parts.append(window(right, u, 14, u + a * 0.32, 32, WARM_GLASS, palette.WOOD_LIGHT))
+        parts.append(right.rect(u - 1, 27, u + a * 0.32 + 1, 32, palette.INDIGO, line=1.1))
+    # lanterns strung under the street side's eave
+    for k in range(5):
+        x, y = add(right.at(4 + k * (a - 8) / 4, h), OUT_RIGHT, 5)
+        parts.append(lantern(x, y + 1, 0.55))
     gx, gy = left.at(b / 2, h + 13)
     parts += [sign_disc(gx, gy, 11), bowl(gx, gy + 1, 6.5)]
-    # a ridge crest and a blossom pot by the door
     parts.append(
         nature.bush(
             doc, *add(left.at(b * 0.95, 0), OUT_LEFT, 9), 0.62, palette.LEAF, palette.SAKURA, seed=4
         )
     )
-    parts.append(motifs.blossom(*add(left.at(b * 0.2, 0), OUT_LEFT, 10), 0.5, palette.SAKURA))
+    parts.append(menu_board(*add(left.at(b * 0.12, 0), OUT_LEFT, 8)))
     return group(*parts)
 
 
@@ -164,7 +206,7 @@ def furniture(doc):
     base, a, b = g.FOOTPRINTS["furniture"]
     h = 74
     body, left, right, roof = box(base, a, b, h, "#F6DDB4", top="#E8C48E")
-    parts = [shadow(base, a, b, 14), body]
+    parts = [shadow(base, a, b, 4), body]
     for face, length in ((left, b), (right, a)):
         for v in range(14, h, 9):
             parts.append(face.hline(0, length, v, palette.WOOD_SHADE, 0.9, opacity=0.8))
@@ -310,25 +352,8 @@ def foodstore(doc):
     cx, cy = roof.at(a * 0.55, b * 0.5)
     parts.append(line([(cx - 8, cy), (cx - 4, cy - 16), (cx + 8, cy - 16), (cx + 4, cy)], INK, 2.2))
     parts.append(carrot(cx - 2, cy - 52, 1.5))
-    parts.append(
-        el(
-            "path",
-            d=shapes.blob(cx - 26, cy - 20, 11, 9),
-            fill=palette.LEAF,
-            stroke=INK,
-            stroke_width=1.8,
-        )
-    )
-    parts.append(
-        el(
-            "path",
-            d=f"M{cx - 33:.1f} {cy - 20:.1f}Q{cx - 26:.1f} {cy - 26:.1f} "
-            f"{cx - 19:.1f} {cy - 20:.1f}",
-            fill="none",
-            stroke=palette.LEAF_DARK,
-            stroke_width=1.3,
-        )
-    )
+    parts.append(crate(doc, cx - 24, cy + 2, palette.LEAF, "leaf"))
+    parts.append(crate(doc, cx + 22, cy + 4, palette.VERMILION, "round"))
     return group(*parts)
 
 
@@ -399,8 +424,8 @@ def bookstore(doc):
     cart of books out front and a great open book on the ridge."""
     base, a, b = g.FOOTPRINTS["bookstore"]
     h = 48
-    body, left, right = gable(base, a, b, h, 30, palette.CREAM, LIME, LIME_SHADE, along="b", eave=7)
-    parts = [shadow(base, a, b, 12), body]
+    body, left, right = gable(base, a, b, h, 30, palette.CREAM, LIME, LIME_SHADE, along="b", eave=5)
+    parts = [shadow(base, a, b, 2), body]
     parts.append(timber(left, b, h, (2, b - 2)))
     parts.append(timber(right, a, h, (2, a - 2)))
     # shop front on the street: two windows of shelves and a door between
@@ -498,7 +523,7 @@ def cookware(doc):
     """The cookware shop: white tiled walls with teal trim, copper pots in the window, pans
     hanging under the awning and a steaming giant pot on the roof."""
     base, a, b = g.FOOTPRINTS["cookware"]
-    h = 50
+    h = 74
     body, left, right, roof = box(base, a, b, h, "#F4F7F4", top="#DDE6E0")
     parts = [shadow(base, a, b, 12), body]
     for face, length in ((left, b), (right, a)):
@@ -522,6 +547,16 @@ def cookware(doc):
         parts.append(pan(x, y + 6, r))
     parts.append(window(left, b * 0.2, 14, b * 0.45, 32, "#D8EEF2", palette.CREAM_LIGHT))
     parts.append(window(left, b * 0.58, 14, b * 0.83, 32, "#D8EEF2", palette.CREAM_LIGHT))
+    # the upper floor: windows with flower boxes
+    for face, length in ((left, b), (right, a)):
+        for u in (length * 0.18, length * 0.58):
+            parts.append(window(face, u, 46, u + length * 0.26, 60, "#D8EEF2", palette.CREAM_LIGHT))
+            parts.append(face.rect(u - 1, 42, u + length * 0.26 + 1, 46, palette.WOOD, line=1.1))
+            for k in range(3):
+                x, y = face.at(u + 3 + k * length * 0.09, 47)
+                parts.append(
+                    el("circle", cx=x, cy=y, r=2, fill=palette.SAKURA, stroke=INK, stroke_width=0.8)
+                )
     # the giant pot on the roof, steaming
     px, py = roof.at(a * 0.5, b * 0.5)
     for dx in (-9, 2, 12):

@@ -80,11 +80,11 @@ def iso(base, a=0.0, b=0.0, up=0.0):
 O, VW = 90, 540
 R = O + VW - 56
 BUTTON_SIZES = {
-    "my_shop": (170, 160),
+    "my_shop": (196, 160),
     "furniture": (176, 176),
     "foodstore": (172, 170),
     "bookstore": (176, 178),
-    "cookware": (172, 164),
+    "cookware": (172, 232),
 }
 
 
@@ -105,7 +105,7 @@ DECOR_SIZES = {
     "port": (200, 128),
     "boat": (84, 62),
     "festival": (290, 206),
-    "station": (206, 112),
+    "station": (206, 164),
     "train": (236, 168),
 }
 DECOR_AT = {  # lower-left corners in layer coordinates
@@ -171,9 +171,9 @@ def rail_y(x):
 # Each shop building stands on a footprint: its lowest corner, its side along UR and along UL,
 # set back from the streets so that a car passing in front is never under the building.
 FOOTPRINTS = {
-    "my_shop": ((238.1, 228), 72, 90),
-    "furniture": ((484, 232), 100, 60),
+    "my_shop": ((240.6, 227), 72, 86),
+    "furniture": ((480.5, 230), 100, 60),
     "foodstore": ((221.9, 448.5), 85, 78),
-    "bookstore": ((508, 460), 70, 95),
+    "bookstore": ((502, 456.5), 70, 95),
     "cookware": ((213.8, 683), 70, 64),
 }

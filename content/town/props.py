@@ -123,8 +123,8 @@ def station(doc):
     parts = []
     # platform: a raised slab beside the track
     slab, front_face, _ = prism(
-        Ground(ground.at(-6, 19), TRAIN_DIR, g.UL),
-        length + 12,
+        Ground(ground.at(17, 19), TRAIN_DIR, g.UL),
+        length - 11,
         26,
         6,
         "#E9E1D3",
@@ -133,8 +133,8 @@ def station(doc):
         line=1.6,
     )
     parts.append(slab)
-    top = Ground(ground.at(-6, 19, 6), TRAIN_DIR, g.UL)
-    parts.append(line([top.at(0, 3), top.at(length + 12, 3)], palette.YOLK, 2.2))
+    top = Ground(ground.at(17, 19, 6), TRAIN_DIR, g.UL)
+    parts.append(line([top.at(0, 3), top.at(length - 11, 3)], palette.YOLK, 2.2))
     # the station house at the back of the platform
     base = ground.at(96, 46)
     house, left, right = gable(
@@ -249,8 +249,8 @@ def port(doc):
     """The harbour by the sea wall: a stone quay with a shed and crates, a wooden jetty out into
     the water and a small red and white lighthouse at its end."""
     parts = []
-    quay = Ground((520, 724), g.UR, g.UL)
-    slab, _, _ = prism(quay, 92, 26, 8, "#DCD2C2", "#BDB2A1", "#ECE5D8", line=1.8)
+    quay = Ground((546, 730), g.UR, g.UL)
+    slab, _, _ = prism(quay, 80, 24, 8, "#DCD2C2", "#BDB2A1", "#ECE5D8", line=1.8)
     parts.append(slab)
     top = Ground(quay.at(0, 0, 8), g.UR, g.UL)
     shed, left, right = gable(

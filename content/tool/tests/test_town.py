@@ -197,3 +197,19 @@ def _close(rgb, colours, tolerance=24):
         if all(abs(a - b) <= tolerance for a, b in zip(rgb, c)):
             return True
     return False
+
+
+def test_no_map_picture_is_cut_off_by_its_frame():
+    from tool.kit.svg import Doc, group
+    from town import buildings, geometry as g, props
+
+    margin = 200
+    drawn = [(g.button_box(n), draw) for n, draw in buildings.DRAW.items()]
+    drawn += [(g.decor_box(n), getattr(props, n)) for n in ("port", "festival", "station")]
+    for (x, y, w, h), draw in drawn:
+        doc = Doc(w + 2 * margin, h + 2 * margin)
+        doc.add(group(draw(doc), transform=f"translate({margin - x} {margin - y})"))
+        ink = svg.render(TextSource("frame", str(doc))).getchannel("A").getbbox()
+        inside = (margin - 1, margin - 1, margin + w + 1, margin + h + 1)
+        assert ink[0] >= inside[0] and ink[1] >= inside[1], draw.__name__
+        assert ink[2] <= inside[2] and ink[3] <= inside[3], draw.__name__
