@@ -189,7 +189,23 @@ def beds(doc):
         "M392 266C470 262 560 262 630 266C640 340 640 420 628 506C560 516 470 514 396 508"
         "C388 420 388 340 392 266Z"
     )
-    parts = [el("path", d=d, fill=SOIL_LIGHT, stroke=SOIL_DARK, stroke_width=1.6)]
+    parts = [
+        el(
+            "path", d=d, fill=palette.WOOD, stroke=INK, stroke_width=2.2, transform="translate(0 4)"
+        ),
+        el("path", d=d, fill=SOIL_LIGHT, stroke=SOIL_DARK, stroke_width=1.6),
+    ]
+    for y in range(282, 500, 16):
+        parts.append(
+            el(
+                "path",
+                d=f"M402 {y}Q510 {y - 3} 622 {y}",
+                fill="none",
+                stroke=SOIL,
+                stroke_width=1.3,
+                opacity=0.45,
+            )
+        )
     rows = sorted({round(y / 30) * 30 for _, y in L.VEGETABLES})
     for y in (300, 384, 460):
         parts.append(
@@ -359,6 +375,76 @@ def dock(doc):
     return group(*parts)
 
 
+def stones(rng, box, n, colour="#CFC7BA"):
+    x0, y0, x1, y1 = box
+    parts = []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        r = rng.uniform(3, 6)
+        parts.append(
+            el("path", d=shapes.blob(x, y, r * 1.3, r), fill=colour, stroke=INK, stroke_width=1.1)
+        )
+    return group(*parts)
+
+
+def rowboat(doc, x, y):
+    """A little rowing boat pulled up on the sand."""
+    hull = (
+        f"M{x - 34} {y - 12}Q{x} {y + 6} {x + 34} {y - 12}L{x + 28} {y}"
+        f"Q{x} {y + 12} {x - 28} {y}Z"
+    )
+    return group(
+        ground_shadow(x + 4, y + 6, 34, 5),
+        shaded(doc, hull, palette.SEA, palette.shade(palette.SEA, 0.3), line=2.2, shift=(-2, -2)),
+        el(
+            "path",
+            d=f"M{x - 30} {y - 11}Q{x} {y + 3} {x + 30} {y - 11}",
+            fill="none",
+            stroke=palette.CREAM_LIGHT,
+            stroke_width=3,
+        ),
+        el(
+            "path",
+            d=f"M{x - 10} {y - 14}L{x + 26} {y - 30}",
+            stroke=palette.WOOD_DARK,
+            stroke_width=3,
+        ),
+        el(
+            "path",
+            d=shapes.blob(x + 28, y - 31, 6, 3),
+            fill=palette.WOOD,
+            stroke=INK,
+            stroke_width=1.2,
+        ),
+    )
+
+
+def flowers(rng, box, n):
+    x0, y0, x1, y1 = box
+    parts = []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        parts.append(el("path", d=f"M{x} {y}V{y - 7}", stroke=palette.LEAF_SHADE, stroke_width=1.4))
+        c = rng.choice([palette.SAKURA, palette.YOLK, palette.CREAM_LIGHT, palette.LANTERN])
+        parts.append(motifs.blossom(x, y - 8, 0.3, c, rng.uniform(0, 70)))
+    return group(*parts)
+
+
+def birds():
+    return group(
+        *(
+            el(
+                "path",
+                d=f"M{x - 6} {y}q3 -4 6 0q3 -4 6 0",
+                fill="none",
+                stroke=INK,
+                stroke_width=1.6,
+            )
+            for x, y in ((180, 60), (204, 48), (520, 70))
+        )
+    )
+
+
 def background():
     rng = random.Random(11)
     doc = Doc(L.W, L.H)
@@ -373,6 +459,12 @@ def background():
         dock(doc),
         hut(doc),
         pasture(doc, front=True),
+        flowers(rng, (200, 560, 380, 600), 10),
+        flowers(rng, (30, 300, 180, 620), 8),
+        flowers(rng, (560, 520, 640, 600), 6),
+        stones(rng, (20, 720, 150, 820), 6),
+        rowboat(doc, 110, 792),
+        birds(),
         nature.tree(doc, 690, 250, 1.1, "deep"),
         nature.tree(doc, 40, 266, 0.9, "leaf"),
         nature.bush(doc, 208, 590, 0.9, palette.LEAF, palette.SAKURA, seed=3),

@@ -80,8 +80,8 @@ def sunray():
     doc.define(
         f'<radialGradient id="fade" cx="{w}" cy="0" r="{w * 1.25:.0f}" '
         'gradientUnits="userSpaceOnUse">'
-        '<stop offset="0.2" stop-color="#FFFBE6" stop-opacity="0.8"/>'
-        '<stop offset="0.6" stop-color="#FFF3C4" stop-opacity="0.45"/>'
+        '<stop offset="0.2" stop-color="#FFFBE6" stop-opacity="0.95"/>'
+        '<stop offset="0.6" stop-color="#FFF3C4" stop-opacity="0.55"/>'
         '<stop offset="1" stop-color="#FFF3C4" stop-opacity="0"/></radialGradient>'
     )
     import math

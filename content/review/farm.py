@@ -1,5 +1,5 @@
 """The farm at game size with every plot ready: python3 -m review.farm ASSETS OUT [--english]
-[--offer] [--rainbow].
+[--offer] [--rainbow] [--signs].
 
 Lays the sky colour, rainbow and clouds, the background, every plot sprite where the farm layer
 puts it (tree, windmill, animals, beds, nets, Grandpa), the extension signs, the sun's rays at
@@ -38,7 +38,7 @@ def sunray(screen, assets, turn=-22.5, opacity=0.7):
     screen.image.alpha_composite(layer)
 
 
-def compose(assets, english=False, offer=False, rainbow=False, ray_turn=-22.5):
+def compose(assets, english=False, offer=False, rainbow=False, ray_turn=-22.5, signs=False):
     screen = Screen(colour=layout.SKY + (255,))
     sky = Atlas(assets, "image/farm_background_textures")
     farm = Atlas(assets, "image/farm_textures")
@@ -67,7 +67,7 @@ def compose(assets, english=False, offer=False, rainbow=False, ray_turn=-22.5):
         greens = farm["farm_spinach.png"]
         screen.put(greens, x + greens.width / 2, y, anchor=(0.5, 0))
     sunray(screen, assets, ray_turn)
-    for x, y in SIGNS:
+    for x, y in SIGNS if signs else ():
         sign = farm["farm_extend.png"]
         screen.put(sign, x + sign.width / 2, y, anchor=(0.5, 0))
     if offer:
@@ -90,8 +90,10 @@ def main():
     parser.add_argument("--english", action="store_true")
     parser.add_argument("--offer", action="store_true")
     parser.add_argument("--rainbow", action="store_true")
+    parser.add_argument("--signs", action="store_true", help="Grandpa's extension signs too")
     args = parser.parse_args()
-    compose(args.assets, args.english, args.offer, args.rainbow).phone().save(args.out)
+    screen = compose(args.assets, args.english, args.offer, args.rainbow, signs=args.signs)
+    screen.phone().save(args.out)
 
 
 if __name__ == "__main__":
