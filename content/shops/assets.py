@@ -1,5 +1,8 @@
 """The four shops of the town and their common payment panel: title, tabs, buttons and rows in
-each shop's own look and in both languages, the furniture sheet and the recipe books' covers."""
+each shop's own look and in both languages, the furniture sheet and the recipe books' covers.
+
+The cookware shop's title and buttons are the atlas it shares with the cookware picker of menu
+creation, built with the kitchen's pictures (content/create)."""
 
 from tool.recipes import atlas, composed, sheet
 
@@ -88,7 +91,6 @@ OUTPUTS = [
     atlas("image/payment_texture", payment()),
     atlas("image/foodstore_scene_textures", FOODSTORE_SCENE),
     atlas("image/foodstore_cell_textures", FOODSTORE_CELL),
-    atlas("image/cookware_scene_texture", simple_shop(COOKWARE, "調理器具店", "Cookware Shop")),
     atlas(
         "image/cookware_cell_texture",
         row_atlas(COOKWARE, cells.cookware_cell(COOKWARE), cells.COOKWARE_CELL),

@@ -65,7 +65,7 @@ SHOPS = {
     },
     **{
         f"image/{shop}_scene_texture": {f"{shop}_{n}.png" for n in BAND}
-        for shop in ("cookware", "furniture", "bookstore")
+        for shop in ("furniture", "bookstore")
     },
     **{
         f"image/{shop}_cell_texture": {
