@@ -13,6 +13,7 @@ from PIL import Image
 from farm import layout
 
 from .compose import Atlas, Screen
+from .text import boxed
 
 TREES = [(71, 568), (74, 480), (60, 387), (38, 293)]
 WINDMILLS = [(243, 702), (385, 737), (92, 736), (531, 702)]
@@ -21,6 +22,8 @@ VEGETABLES = [(532, 637), (455, 646), (387, 640), (501, 560), (424, 564), (520, 
               (380, 486)]  # fmt: skip
 SEA = [(230, 291), (353, 303), (191, 204), (307, 223), (419, 202)]
 ANIMALS = ["farm_pig.png", "farm_milk_cow.png", "farm_chicken.png"]
+OFFER_JA = "木を増やしてみるか？\n管理費とかでお金$12000かかるけどな。"
+OFFER_EN = "How about we increase the trees?\nIt will cost $12000 for fee and such."
 SIGNS = [(100, 499), (377, 470), (265, 440), (91, 750), (435, 200)]
 
 
@@ -80,6 +83,8 @@ def compose(assets, english=False, offer=False, rainbow=False, ray_turn=-22.5, s
         )
         screen.lower_left(bubble["farm_speak_button_cancel.png"], bx + 164, by + 26)
         screen.lower_left(bubble["farm_speak_button_ok.png"], bx + 332, by + 26)
+        words = OFFER_EN if english else OFFER_JA
+        screen.put(boxed(words, 24, (0, 0, 0), 324), bx + 165, by + 97 + 158, anchor=(0, 1))
     return screen
 
 

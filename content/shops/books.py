@@ -23,7 +23,7 @@ BOOKS = [
     ("#8C5630", "stripes", ("shop-goods", "dish-beef", 128)),
     (palette.VERMILION, "checks", ("shop-goods", "ware-wok", 128)),
     ("#4FB3A9", "dots", ("shop-goods", "dish-roe", 128)),
-    ("#D98A3A", "stripes", ("shop-goods", "food-miso", 64)),
+    ("#D98A3A", "stripes", ("shop-goods", "food-tofu", 64)),
     ("#E2A43A", "checks", ("shop-goods", "dish-cutlet", 128)),
     ("#F07F5A", "dots", ("shop-goods", "food-egg", 64)),
     ("#F7A3B0", "waves", ("shop-goods", "food-shrimp", 64)),

@@ -66,7 +66,7 @@ def streets(doc):
     edge.append(line(_extend(drive, 14), ROAD_EDGE, 35))
     road = [el("path", d=d, fill="none", stroke=ROAD, stroke_width=ROAD_WIDTH) for d in d_all]
     road.append(line(_extend(drive, 14), ROAD, 32))
-    marks = []
+    marks = [_grit(lines)]
     corners = [g.P[c] for c in g.CORNERS]
     for pts in lines:
         for a, b in zip(pts, pts[1:]):
@@ -79,6 +79,31 @@ def streets(doc):
                     if 0 <= j < len(s):
                         marks.append(_zebra(g.P[c], g.P[s[j]]))
     return group(group(*kerb, *walk, *edge, *road, stroke_linecap="butt"), *marks)
+
+
+def _grit(lines, seed=5):
+    """Specks of darker and lighter stone in the tarmac, kept inside the road."""
+    rng = random.Random(seed)
+    dots = []
+    for pts in lines:
+        for a, b in zip(pts, pts[1:]):
+            n = _dist(a, b)
+            ux, uy = (b[0] - a[0]) / n, (b[1] - a[1]) / n
+            for _ in range(int(n / 9)):
+                t, side = rng.uniform(0, n), rng.uniform(-16, 16)
+                x, y = a[0] + ux * t - uy * side, a[1] + uy * t + ux * side
+                colour = ROAD_EDGE if rng.random() < 0.6 else palette.CREAM_LIGHT
+                dots.append(
+                    el(
+                        "circle",
+                        cx=round(x, 1),
+                        cy=round(y, 1),
+                        r=round(rng.uniform(0.7, 1.4), 1),
+                        fill=colour,
+                        opacity=0.35,
+                    )
+                )
+    return group(*dots)
 
 
 def _extend(pts, by):

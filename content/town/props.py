@@ -2,7 +2,7 @@
 the cars, each a frame of the map atlas drawn in map coordinates (cars and boats in their own)."""
 
 
-from tool.kit import motifs, palette
+from tool.kit import motifs, palette, shapes
 from tool.kit.shade import ground_shadow
 from tool.kit.svg import el, group
 
@@ -411,6 +411,45 @@ def stall(doc, base, colour, goods):
     return group(*parts)
 
 
+def nobori(x, y, colour):
+    """A tall festival banner on a pole, standing at (x, y)."""
+    return group(
+        ground_shadow(x + 2, y, 4, 1.5),
+        line([(x, y), (x, y - 54)], palette.WOOD_DARK, 1.8),
+        line([(x, y - 52), (x + 12, y - 52)], palette.WOOD_DARK, 1.6),
+        el(
+            "path",
+            d=f"M{x + 1} {y - 51}H{x + 12}V{y - 20}L{x + 6.5} {y - 24}L{x + 1} {y - 20}Z",
+            fill=colour,
+            stroke=INK,
+            stroke_width=1.3,
+        ),
+        el("circle", cx=x + 6.5, cy=y - 42, r=2.6, fill=palette.CREAM_LIGHT),
+        line([(x + 4, y - 34), (x + 9, y - 34)], palette.CREAM_LIGHT, 1.6),
+        line([(x + 4, y - 29), (x + 9, y - 29)], palette.CREAM_LIGHT, 1.6),
+    )
+
+
+def goldfish_tub(x, y):
+    return group(
+        el(
+            "ellipse",
+            cx=x,
+            cy=y,
+            rx=16,
+            ry=7,
+            fill=palette.INDIGO_LIGHT,
+            stroke=INK,
+            stroke_width=1.6,
+        ),
+        el("ellipse", cx=x, cy=y - 1.5, rx=13, ry=5, fill=palette.SKY),
+        *(
+            el("path", d=shapes.blob(x + dx, y - 2 + dy, 2.4, 1.4), fill=palette.LANTERN)
+            for dx, dy in ((-6, 0), (2, -1), (6, 1.5), (-1, 2))
+        ),
+    )
+
+
 def festival(doc):
     """The summer festival on the square: the drum tower, strings of lanterns to four poles and
     food stalls along the two near sides."""
@@ -458,6 +497,12 @@ def festival(doc):
     parts += [garland(p) for p in far]
     parts.append(tower)
     parts += stalls + right_stalls
+    parts += [
+        nobori(252, 344, palette.VERMILION),
+        nobori(464, 342, palette.INDIGO_LIGHT),
+        nobori(396, 376, palette.LEAF),
+    ]
+    parts.append(goldfish_tub(352, 352))
     parts += [pole(p) for p in near]
     parts += [garland(p) for p in near]
     return group(*parts)
