@@ -506,6 +506,15 @@ def scenery(doc):
         house(doc, (44, 572), 28, 22, palette.CREAM, palette.VERMILION_SHADE, along="b"),
         house(doc, (60, 700), 26, 24, "#F6E2C0", palette.LEAF_SHADE),
         house(doc, (36, 810), 24, 22, palette.CREAM, palette.WOOD),
+        nature.tree(doc, 214, 30, 0.8, "leaf"),
+        nature.tree(doc, 506, 26, 0.85, "sakura", seed=14),
+        nature.pine(doc, 250, 52, 0.7),
+        nature.pine(doc, 470, 50, 0.7),
+        # the parking's hedge and the shops' corners
+        nature.bush(doc, 104, 150, 0.8, palette.LEAF, palette.SAKURA, seed=15),
+        nature.bush(doc, 132, 128, 0.7, palette.LEAF, None),
+        nature.tree(doc, 606, 186, 0.85, "leaf"),
+        nature.tree(doc, 598, 110, 0.75, "deep"),
         # trees round the shops
         nature.tree(doc, 640, 300, 0.9, "leaf"),
         nature.tree(doc, 690, 330, 0.8, "deep"),
