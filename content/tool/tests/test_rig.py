@@ -31,6 +31,7 @@ NAMES = {
                     "purchase_bad"},
     "_walk_side": {"walk", "walk_tray", "walk_bag"},
 }  # fmt: skip
+CAST_VIEWS = {"": {"idle", "talk", "walk"}, "_side": {"idle", "walk"}, "_back": {"idle", "walk"}}
 JUMP = 0.6  # units a bone's pivot may move between the end of one motion and the next
 
 
@@ -61,6 +62,18 @@ def test_every_guest_has_the_skeletons_animations_and_bowls_the_floor_names():
         skins = docs[stem + "_eat"]["skins"]
         assert {"donburi1", "donburi2"} <= set(skins)
         assert all(skins[s]["bowl"]["bowl"] for s in ("donburi1", "donburi2"))
+
+
+def test_every_cast_member_is_seen_from_the_front_the_side_and_the_back():
+    docs = documents()
+    for stem in CAST:
+        for suffix, names in CAST_VIEWS.items():
+            rig = docs[stem + suffix]
+            assert set(rig["animations"]) == names, stem + suffix
+            slots = rig["skins"]["default"]
+            # A face shows from the front and the side; from behind there is none to blink.
+            assert ("eyes_closed" in slots.get("eyes", {})) == (suffix != "_back"), stem + suffix
+            assert {"head", "shadow"} <= set(slots), stem + suffix
 
 
 def test_loops_end_where_they_start():

@@ -2,21 +2,29 @@
 and in the maid's dress, the two grandfathers, Max, and the pig who tells the story.
 
 Heads come from the cast sheet's portraits, shown at 0.58 as on the floor; bodies are drawn
-here from the front, for the story scenes to stage.
+here. Each character is seen from the front, from the side (facing left) and from behind, for
+the story scenes to stage; the side and back drawings are in `castviews`.
 """
+
+import math
 
 from .. import palette
 from ..svg import group
 from . import lifted, parts, walks, moods
 from .draw import Piece, mark, mirror, oval, part, smooth
-from .curves import constant, poses, wave
+from .castelders import FarmGrandpaViews, MaxViews, OldCookViews
+from .castviews import EmiKimonoViews, EmiViews, ReikaMaidViews, ReikaViews
+from .curves import Curve, constant, poses, wave
 from .gait import Gait
 from .guests.shapes import skirt, torso_shape
 from .motion import Motion
+from .narratorviews import NarratorViews
 from .outfit import Outfit
-from .rig import VIEWS, Canvas, Figure
+from .rig import VIEWS, Canvas, Figure, pivots_of
 
 NECK = 71
+HOP = 6.0  # how high the narrator's bowl hops, units
+VIEWS_SHOWN = (("", "front"), ("_side", "side"), ("_back", "back"))
 HEAD_SCALE = 0.58
 
 
@@ -63,14 +71,25 @@ class Cast(Outfit):
         return {}
 
     def figures(self):
-        figure, pics = self.view_pictures("front")
-        figure.pictures = pics
-        pivots = self._pivots("front")
-        figure.motions = [walks.idle_front(pivots, self.gait), moods.talk(pivots, self.gait)]
-        return [("", figure)]
+        """(suffix, Figure) for the front, the side and the back."""
+        out = []
+        for suffix, view in VIEWS_SHOWN:
+            figure, pics = self.view_pictures(view)
+            figure.pictures = pics
+            figure.motions = self.cast_motions(view, pivots_of(figure))
+            out.append((suffix, figure))
+        return out
+
+    def cast_motions(self, view, pivots):
+        g = self.gait
+        if view == "front":
+            return [walks.idle_front(pivots, g), moods.talk(pivots, g), walks.walk_front(pivots, g)]
+        if view == "side":
+            return [walks.idle_front(pivots, g), walks.walk_side(pivots, g)]
+        return [walks.wait_back(pivots, g, name="idle"), walks.walk_front(pivots, g, facing=-1)]
 
 
-class Emi(Cast):
+class Emi(EmiViews, Cast):
     portrait = "emi-casual-portrait"
     eyes_from = "emi-portrait-0"
     arm = parts.Arm("#FFD24A", length="long", cuff="#F0AC34")
@@ -91,7 +110,7 @@ class Emi(Cast):
         )
 
 
-class EmiKimono(Outfit):
+class EmiKimono(EmiKimonoViews, Outfit):
     """Emi at work: the sheet draws her floor figure whole."""
 
     sheet = prefix = "emi-front"
@@ -104,10 +123,11 @@ class EmiKimono(Outfit):
         return self.lifted("hair-back", self.head_transform)
 
     figures = Cast.figures
+    cast_motions = Cast.cast_motions
     carried = Cast.carried
 
 
-class Reika(Cast):
+class Reika(ReikaViews, Cast):
     portrait = "reika-portrait-0"
     arm = parts.Arm("#2F4B7C", length="long", cuff="#FFFDF7", width=4.8)
     legs = parts.Legs("#FFFDF7", "#2F4B7C", width=5.2)
@@ -129,7 +149,7 @@ class Reika(Cast):
         )
 
 
-class ReikaMaid(Cast):
+class ReikaMaid(ReikaMaidViews, Cast):
     portrait = "reika-maid-portrait"
     eyes_from = "reika-portrait-0"
     arm = parts.Arm("#3E4666", length="long", cuff="#FFFDF7", width=4.8)
@@ -150,7 +170,7 @@ class ReikaMaid(Cast):
         )
 
 
-class FarmGrandpa(Cast):
+class FarmGrandpa(FarmGrandpaViews, Cast):
     portrait = "grandpa-portrait"
     arm = parts.Arm("#7DB84A", length="long", cuff="#5C9B44", width=5.2)
     legs = parts.Legs("#8C5630", "#3F6FA8", width=6.0)
@@ -168,7 +188,7 @@ class FarmGrandpa(Cast):
         )
 
 
-class OldCook(Cast):
+class OldCook(OldCookViews, Cast):
     """Reika's grandfather, the old cook."""
 
     portrait = "old-cook-portrait"
@@ -184,7 +204,7 @@ class OldCook(Cast):
         )
 
 
-class Max(Cast):
+class Max(MaxViews, Cast):
     portrait = "max-portrait"
     arm = parts.Arm("#FFFDF7", length="long", cuff=palette.VERMILION, width=5.0)
     legs = parts.Legs("#2E334E", "#2E334E", width=5.2)
@@ -205,7 +225,7 @@ class Max(Cast):
         )
 
 
-class Narrator(Cast):
+class Narrator(NarratorViews, Cast):
     """The pig who tells the story, sitting in a rice bowl."""
 
     portrait = "narrator-portrait"
@@ -224,6 +244,10 @@ class Narrator(Cast):
 
     def view_pictures(self, view):
         figure = Figure(VIEWS[view], {}, pivots=self.own_pivots(view))
+        if view == "side":
+            return figure, self.side_pictures()
+        if view == "back":
+            return figure, self.back_pictures()
         t = self.head_transform
         pics = {"shadow": {"shadow": Canvas(parts.shadow())}}
         pics.update(self.front_head())
@@ -241,17 +265,43 @@ class Narrator(Cast):
         own.update(self.pivots)
         return own
 
-    def figures(self):
-        figure, pics = self.view_pictures("front")
-        figure.pictures = pics
-        figure.motions = [
-            _bob_in_bowl("idle", 3.0, talking=False),
-            _bob_in_bowl("talk", 2.4, talking=True),
-        ]
-        return [("", figure)]
+    def cast_motions(self, view, pivots):
+        if view == "front":
+            return [
+                _bob_in_bowl("idle", 3.0, talking=False),
+                _bob_in_bowl("talk", 2.4, talking=True),
+                _hop("walk", 0.8),
+            ]
+        eyes = view == "side"
+        return [_bob_in_bowl("idle", 3.0, talking=False, eyes=eyes), _hop("walk", 0.8, eyes)]
 
 
-def _bob_in_bowl(name, length, talking):
+def _hop(name, length, eyes=True):
+    """The narrator on the move: its bowl hops twice a loop, the pig squashing as it lands."""
+    m = Motion(name, length)
+    half = length / 2
+
+    def phase(t):
+        return (t % half) / half
+
+    def height(t):
+        return HOP * math.sin(math.pi * phase(t)) ** 1.4
+
+    def squash(t):
+        # Flattened on landing, stretched at take-off and back by the top of the hop.
+        return 1 - 0.05 * math.cos(math.pi * min(1.0, phase(t) / 0.5))
+
+    m.move("body", 0, Curve(height))
+    m.scale("head", Curve(lambda t: 2 - squash(t)), Curve(squash))
+    m.turn("head", wave(3, length, 0.1))
+    m.move("fore_l", 0, wave(1.0, half, 0.12))
+    m.move("fore_r", 0, wave(1.0, half, 0.18))
+    if eyes:
+        walks.blink(m, length * 0.6)
+    return m
+
+
+def _bob_in_bowl(name, length, talking, eyes=True):
     """The narrator at rest or talking: it bobs in its bowl, its trotters on the rim."""
     m = Motion(name, length)
     m.move("head", 0, wave(1.2, length / 2, 0.2))
@@ -272,7 +322,8 @@ def _bob_in_bowl(name, length, talking):
         m.turn(
             "fore_r", poses((0, 0), (0.3, 0), (0.5, -25, "out"), (0.7, -10), (0.9, -25), (1.2, 0))
         )
-    walks.blink(m, length * 0.7)
+    if eyes:
+        walks.blink(m, length * 0.7)
     return m
 
 
