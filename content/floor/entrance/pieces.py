@@ -182,8 +182,8 @@ def _firefly(length=3.2):
 
     def path(t):
         f = t / length
-        a = 2 * math.pi * f * 1.3
-        return (-24 * math.sin(a) - 6 * f, 10 * math.sin(2 * a) + 14 * f)
+        a = 2 * math.pi * f
+        return (-24 * math.sin(a), 10 * math.sin(2 * a) + 8 * math.sin(math.pi * f))
 
     m.move("firefly", Curve(lambda t: path(t)[0]), Curve(lambda t: path(t)[1]))
     m.show("firefly", (0, "firefly"), (length, None))
@@ -250,7 +250,8 @@ def _petals(length=4.2):
         life = 2.8
 
         def f(t, start=start, life=life):
-            return max(0.0, min(1.0, (t - start) / life))
+            # Back at its twig once it has fallen and gone, so that the next gust starts clean.
+            return max(0.0, (t - start) / life) if t < start + life else 0.0
 
         m.show(f"petal{i}", (0, None), (start, "petal"), (start + life, None))
         m.move(f"petal{i}", Curve(lambda t, f=f, d=drift: d * f(t) + 6 * math.sin(f(t) * 9)),

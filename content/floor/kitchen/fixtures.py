@@ -375,11 +375,14 @@ def _stove_open(length=kitchen.COVER_LENGTH):
         def f(t, start=start, life=life):
             return max(0.0, min(1.0, (t - start) / life))
 
+        def rise(t, f=f):
+            return 10 + 26 * f(t) if 0 < f(t) < 1 else 0.0
+
         m.show(f"steam{i}", (0, None), (start, "steam"), (min(start + life, length), None))
-        m.move(f"steam{i}", Curve(lambda t, f=f, i=i: (i - 1) * 8 * f(t)),
-               Curve(lambda t, f=f: 10 + 26 * f(t)))  # fmt: skip
-        m.scale(f"steam{i}", Curve(lambda t, f=f, s=s: s * (1 + 0.6 * f(t))),
-                Curve(lambda t, f=f, s=s: s * (1 + 0.6 * f(t))))  # fmt: skip
+        m.move(f"steam{i}", Curve(lambda t, f=f, i=i: (i - 1) * 8 * f(t) if f(t) < 1 else 0),
+               Curve(rise))  # fmt: skip
+        m.scale(f"steam{i}", Curve(lambda t, f=f, s=s: s * (1 + 0.6 * f(t)) if f(t) < 1 else 1),
+                Curve(lambda t, f=f, s=s: s * (1 + 0.6 * f(t)) if f(t) < 1 else 1))  # fmt: skip
         m.fade(f"steam{i}", Curve(lambda t, f=f: math.sin(math.pi * f(t)) ** 0.6))
     return m
 

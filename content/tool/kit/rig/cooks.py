@@ -12,13 +12,24 @@ from . import kitchen, lifted, walks
 from .cast import EmiKimono, Reika, ReikaMaid
 from .draw import Piece, mark, mirror, oval, part, smooth
 from .gait import Gait
-from .guests import HAIR_LINE, gloss, hair, skirt, skirt_side, strands, torso_profile, torso_shape
+from .guests.shapes import (
+    HAIR_LINE,
+    gloss,
+    hair,
+    skirt,
+    skirt_side,
+    strands,
+    torso_profile,
+    torso_shape,
+)
 from .outfit import _doc
 from .rig import FRONT, VIEWS, Canvas, View, pivots_of
 
-# Cooks walk at 62.5 units a second: a cycle of 0.64 s covers 40, so strides are short.
-COOK_GAIT = Gait(cycle=0.64, bob=1.3, stride=16, knee=32, swing=15, lean=2.5, sway=2.0,
-                 lift=3.0, breath=0.022)  # fmt: skip
+# Cooks walk at 62.5 units a second, an easy working pace with short steps.
+COOK_GAIT = Gait(
+    cycle=0.64, bob=1.3, knee=32, swing=15, lean=2.5, sway=2.0, lift=3.0, breath=0.022,
+    speed=62.5,
+)  # fmt: skip
 
 
 # From behind, a cook's arms reach up and work before her: they are drawn over her hair.
