@@ -9,7 +9,7 @@ cannot do without.
 import math
 
 RATE = 60  # samples a second when baking
-TOLERANCE = {"turn": 0.08, "move": 0.03, "scale": 0.0015}
+TOLERANCE = {"turn": 0.08, "move": 0.03, "scale": 0.0015, "alpha": 0.006}
 
 
 def _ease(kind, f):

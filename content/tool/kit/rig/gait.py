@@ -19,12 +19,13 @@ class Gait:
     breath: float = 0.018  # how much the chest swells at rest
     hunch: float = 0.0  # a stoop, degrees forward from the side
     spring: float = 1.0  # how high joy jumps, as a factor
+    speed: float = SPEED  # units a second the walker crosses the floor at
 
     @property
     def stride(self):
         """How far a thigh swings either way seen from the side, degrees: as far as keeps the
-        foot on the ground still while the body walks on at the floor's speed."""
-        return math.degrees(math.asin(min(1.0, SPEED * self.cycle / 4 / LEG)))
+        foot on the ground still while the body walks on at its speed."""
+        return math.degrees(math.asin(min(1.0, self.speed * self.cycle / 4 / LEG)))
 
 
 PLAIN = Gait()

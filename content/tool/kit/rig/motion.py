@@ -10,9 +10,10 @@ class Motion:
     """One animation being written; motions from the library fill it, the rig checks it."""
 
     def __init__(self, name, length):
-        self.name, self.length = name, length
+        self.name, self.length = name, round(length, 4)  # as the keys round their times
         self.curves = {}  # (bone, kind) -> curve or (curve, curve)
         self.pictures = {}  # slot -> [(time, picture or None)]
+        self.fades = {}  # slot -> opacity curve, 0 to 1
         self.events = []
 
     def _add(self, bone, kind, value):
@@ -50,6 +51,12 @@ class Motion:
         self.pictures[slot].sort(key=lambda k: k[0])
         return self
 
+    def fade(self, slot, opacity):
+        """An opacity curve (0 to 1) for a slot's picture: a glow that breathes, a petal that
+        melts away."""
+        self.fades[slot] = _curve(opacity)
+        return self
+
     def value(self, bone, kind, t):
         """What this motion adds to (or, for scale, multiplies into) a bone at time t."""
         curve = self.curves.get((bone, kind))
@@ -68,6 +75,20 @@ class Motion:
                 self.move(bone, blend * target[0], blend * target[1])
             else:
                 self.scale(bone, blend * (target[0] - 1) + 1, blend * (target[1] - 1) + 1)
+        return self
+
+    def leave(self, before, at, start, end):
+        """Starts in the pose the motion `before` has at time `at` and eases from it to rest
+        between `start` and `end`, so that this motion can follow that one without a jump."""
+        blend = poses((start, 1.0), (end, 0.0))
+        for bone, kind in sorted(before.curves):
+            was = before.value(bone, kind, at)
+            if kind == "turn":
+                self.turn(bone, blend * was)
+            elif kind == "move":
+                self.move(bone, blend * was[0], blend * was[1])
+            else:
+                self.scale(bone, blend * (was[0] - 1) + 1, blend * (was[1] - 1) + 1)
         return self
 
     def document(self, bones, attachments):
@@ -89,6 +110,13 @@ class Motion:
                         "which has no such picture"
                     )
             slots[slot] = {"picture": [[round(t, 4), name] for t, name in keys]}
+        for slot, opacity in sorted(self.fades.items()):
+            if slot not in attachments:
+                raise KitError(f"the motion {self.name} fades the slot {slot}, which the rig lacks")
+            keys = bake([Curve(lambda t: min(1.0, max(0.0, opacity(t))))], self.length, "alpha")
+            slots.setdefault(slot, {})["tint"] = [
+                [k[0], "ffffff%02x" % round(k[1] * 255)] for k in keys
+            ]
         out = {"length": self.length, "bones": timelines}
         if slots:
             out["slots"] = slots

@@ -178,6 +178,7 @@ class Figure:
     skins: dict = field(default_factory=dict)  # skin -> slot -> {picture name: SVG body}
     pivots: dict = field(default_factory=dict)  # the outfit's own pivots, by bone
     shown: dict = field(default_factory=dict)  # slot -> the picture it shows at rest
+    mirrored: bool = False  # the whole figure faces the other way (a side view facing right)
 
 
 def pivots_of(figure):
@@ -260,8 +261,11 @@ def rule(base, figure):
             entry["picture"] = shown
         slots.append(entry)
     bones = {name for name, _ in BONES}
+    skeleton_bones = _bones(pivots)
+    if figure.mirrored:
+        skeleton_bones[0]["scale"] = [-1, 1]
     rig = {
-        "bones": _bones(pivots),
+        "bones": skeleton_bones,
         "slots": slots,
         "skins": skins,
         "animations": {m.name: m.document(bones, attachments) for m in figure.motions},
