@@ -108,7 +108,12 @@ class BitmapFont(Rule):
 
 @dataclasses.dataclass
 class Digits(Rule):
-    """A strip of equal cells, one character each, for character-map labels."""
+    """A strip of equal cells, one character each, for character-map labels.
+
+    The cells are the widest character wide and a line high, or `cell_size` when the layout
+    fixes them; then the characters' ink, taken together, is centred in the cells and a
+    character whose ink does not fit stops the build.
+    """
 
     out: str
     size: int
@@ -116,29 +121,51 @@ class Digits(Rule):
     outline: int = 0
     outline_colour: tuple = (74, 42, 30)
     chars: str = "0123456789"
+    cell_size: tuple = None
 
     def outputs(self):
         return [self.out]
 
     def cell(self):
+        if self.cell_size:
+            return tuple(self.cell_size)
         font = fonts.face(self.size)
         ascent, descent = font.getmetrics()
         width = max(font.getlength(c) for c in self.chars)
         return round(width) + 2 * self.outline, ascent + descent + 2 * self.outline
+
+    def _baseline(self, font, h):
+        """Where each character's baseline lies in its cell, from the cell's top."""
+        if not self.cell_size:
+            return self.outline + font.getmetrics()[0]
+        boxes = [font.getbbox(c, stroke_width=self.outline, anchor="ls") for c in self.chars]
+        top, bottom = min(b[1] for b in boxes), max(b[3] for b in boxes)
+        return round((h - (bottom - top)) / 2 - top)
+
+    def _fits(self, font, char, x, baseline):
+        w, h = self.cell()
+        left, top, right, bottom = font.getbbox(char, stroke_width=self.outline, anchor="ls")
+        return 0 <= x + left and x + right <= w and 0 <= baseline + top and baseline + bottom <= h
 
     def build(self, out):
         if not self.chars:
             raise BuildError(self.origin, f"{self.out} has no characters")
         font = fonts.face(self.size)
         w, h = self.cell()
+        baseline = self._baseline(font, h)
         strip = Image.new("RGBA", (w * len(self.chars), h))
         draw = ImageDraw.Draw(strip)
         for i, char in enumerate(self.chars):
             x = i * w + (w - font.getlength(char)) / 2
+            if self.cell_size and not self._fits(font, char, x - i * w, baseline):
+                raise BuildError(
+                    self.origin, f"{self.out}: {char!r} at size {self.size} overflows its cell"
+                )
             draw.text(
-                (x, self.outline),
+                (x, baseline),
                 char,
                 font=font,
+                anchor="ls",
                 fill=tuple(self.fill) + (255,),
                 stroke_width=self.outline,
                 stroke_fill=tuple(self.outline_colour) + (255,),
@@ -154,8 +181,9 @@ def bitmap_font(out, size, bold=0, chars=PRINTABLE):
     return BitmapFont(out, size, chars, bold, (255, 255, 255))
 
 
-def digits(out, size, fill, outline=0, outline_colour=(74, 42, 30), chars="0123456789"):
-    return Digits(out, size, tuple(fill), outline, tuple(outline_colour), chars)
+def digits(out, size, fill, outline=0, outline_colour=(74, 42, 30), chars="0123456789", cell=None):
+    cell = tuple(cell) if cell else None
+    return Digits(out, size, tuple(fill), outline, tuple(outline_colour), chars, cell)
 
 
 def read_fnt(text):
