@@ -34,10 +34,11 @@ def main(argv=None):
     if args.contact_sheet:
         try:
             rules = manifest.load_all(args.content)
+            scenes = manifest.load_scenes(args.content)
+            written = contact.write(rules, args.out, args.contact_sheet, scenes)
         except BuildError as error:
             print(f"error: {error}", file=sys.stderr)
             return 1
-        written = contact.write(rules, args.out, args.contact_sheet)
         print(f"contact sheets: {len(written)} in {args.contact_sheet}")
     return 0
 

@@ -1,11 +1,12 @@
-"""Contact sheets of pictures and film strips of animations, for looking at what was built."""
+"""Contact sheets of pictures, film strips of animations and mock screens, for looking at what
+was built."""
 
 from collections import defaultdict
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-from . import fonts, pngio
+from . import fonts, pngio, scene
 
 SHEET_WIDTH = 1600
 LABEL = 13
@@ -69,8 +70,9 @@ def strip(frames):
     return row
 
 
-def write(rules, out, folder):
-    """One sheet per build description, one strip per animation; returns the files written."""
+def write(rules, out, folder, scenes=()):
+    """One sheet per build description, one strip per animation, one picture per mock screen;
+    returns the files written."""
     folder = Path(folder)
     grouped = defaultdict(list)
     written = []
@@ -86,4 +88,8 @@ def write(rules, out, folder):
             path = folder / f"{name}.png"
             pngio.save(sheet(tiles), path)
             written.append(path)
+    for mock in scenes:
+        path = folder / f"scene_{mock.name}.png"
+        pngio.save(scene.render(mock, out), path)
+        written.append(path)
     return written

@@ -3,7 +3,8 @@
 A build description is a file named `assets.py` beside its sources. It imports the rule makers
 from `tool.recipes` and lists what it builds in `OUTPUTS`; file names in it are relative to its
 folder. A description may import the Python modules beside it as a package named after its
-folder (`from food import dishes` in content/food/assets.py).
+folder (`from food import dishes` in content/food/assets.py). It may also list mock screens
+for the contact sheets in `SCENES` (`tool.scene`).
 """
 
 import runpy
@@ -12,6 +13,7 @@ from pathlib import Path
 
 from .errors import BuildError, KitError
 from .rules.base import Rule
+from .scene import Scene
 
 NAME = "assets.py"
 SKIP = {"tool", "__pycache__"}
@@ -28,6 +30,11 @@ def find(content):
 
 def load(path, content):
     """The rules of one build description, bound to its folder."""
+    return _describe(path, content)[0]
+
+
+def _describe(path, content):
+    """The rules and the scenes of one build description."""
     origin = path.relative_to(content.parent) if content.parent in path.parents else path
     if str(content) not in sys.path:
         sys.path.insert(0, str(content))
@@ -44,7 +51,10 @@ def load(path, content):
         raise BuildError(origin, "OUTPUTS must be a list of rules from tool.recipes")
     for rule in rules:
         rule.bind(path.parent, origin)
-    return rules
+    scenes = namespace.get("SCENES", [])
+    if not isinstance(scenes, list) or not all(isinstance(s, Scene) for s in scenes):
+        raise BuildError(origin, "SCENES must be a list of scenes from tool.scene")
+    return rules, scenes
 
 
 def load_all(content):
@@ -61,3 +71,9 @@ def load_all(content):
                 owners[output] = rule
             rules.append(rule)
     return rules
+
+
+def load_scenes(content):
+    """Every mock screen under `content`, in the order of their build descriptions."""
+    content = Path(content).resolve()
+    return [s for path in find(content) for s in _describe(path, content)[1]]
