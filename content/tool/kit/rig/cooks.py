@@ -185,9 +185,10 @@ class ReikaLook:
         cap = smooth(
             mirror([(0, 10), (34, 15), (56, 38), (62, 72), (60, 104), (44, 116), (0, 118)])
         )
+        # Straight to the waist, narrowing a little, its ends in points as on her portrait.
         fall = smooth(
-            mirror([(0, 56), (44, 58), (58, 92), (56, 140), (52, 176), (42, 186), (30, 176),
-                    (16, 186), (0, 178)])
+            mirror([(0, 56), (44, 58), (54, 92), (50, 130), (46, 160), (40, 180), (30, 170),
+                    (20, 184), (10, 172), (0, 182)])
         )  # fmt: skip
         top = group(
             self._tuft(c),
@@ -196,7 +197,7 @@ class ReikaLook:
         )
         behind = hair(
             c, fall, self.hair, self.hair_shade,
-            strands("M-30 96Q-34 140 -30 172M30 96Q34 140 30 172M0 110L0 170", REIKA_HAIR[2]),
+            strands("M-28 96Q-32 140 -30 170M28 96Q32 140 30 170M0 110L0 172", REIKA_HAIR[2]),
         )  # fmt: skip
         return self._with_defs(c, top), self._with_defs(c, behind)
 

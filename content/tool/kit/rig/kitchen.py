@@ -276,8 +276,8 @@ def lift_cover(pivots, gait, name="cooking_stove_open", length=COVER_LENGTH):
                          (d + 0.3, -3), (length, 0)))  # fmt: skip
     for side, s in (("r", -1), ("l", 1)):
         rest = _rest(pivots, side)
-        up = (s * 8.0, 50.0)
-        held = (s * 11.0, 54.0)
+        up = (s * 19.0, 52.0)  # elbows out, the hands by the head's sides
+        held = (s * 21.0, 55.0)
         m.scale(f"arm_{side}", 1, poses((0, 1), (0.3, 1), (a, 1.1), (c, 1.1), (d, 1)))
         _wrist(
             m,
@@ -286,14 +286,16 @@ def lift_cover(pivots, gait, name="cooking_stove_open", length=COVER_LENGTH):
             [
                 (0, rest, "inout"),
                 (0.2, (rest[0] + s, rest[1] + 1.5), "inout"),
+                (a - 0.15, (s * 9.0, 82.0), "inout"),
                 (a, up, "out"),
                 (b, held, "inout"),
                 (c, held, "inout"),
                 (d, up, "inout"),
-                (d + 0.35, rest, "inout"),
+                (d + 0.18, (s * 9.0, 84.0), "inout"),
+                (d + 0.4, rest, "inout"),
                 (length, rest, "inout"),
             ],
-            (s, 0.3),
+            (s, 0.6),
         )
     return m
 
