@@ -158,7 +158,7 @@ def fridge_open(pivots, gait, door, length=DOOR_OPEN_LENGTH):
     in to look; it ends looking in, and holds that while the cook thinks."""
     side, s = _door_arm(door)
     top = door.endswith("top")
-    handle = (s * (18.0 if top else 10.0), HANDLE_Y["top" if top else "down"])
+    handle = (s * (22.0 if top else 12.0), HANDLE_Y["top" if top else "down"])
     opened = (s * 32.0, handle[1] + 10)
     rest = _rest(pivots, side)
     m = Motion(f"refrigerator_open_{door}", length)
@@ -215,7 +215,7 @@ def fridge_close(pivots, gait, door, length=DOOR_CLOSE_LENGTH):
     """From the pose the opening ends in: pushing the door shut, a nod, back to rest."""
     side, s = _door_arm(door)
     top = door.endswith("top")
-    handle = (s * (18.0 if top else 10.0), HANDLE_Y["top" if top else "down"])
+    handle = (s * (22.0 if top else 12.0), HANDLE_Y["top" if top else "down"])
     edge = (s * 32.0, handle[1] + 12)
     rest = _rest(pivots, side)
     m = Motion(f"refrigerator_close_{door}", length)
@@ -276,8 +276,8 @@ def lift_cover(pivots, gait, name="cooking_stove_open", length=COVER_LENGTH):
                          (d + 0.3, -3), (length, 0)))  # fmt: skip
     for side, s in (("r", -1), ("l", 1)):
         rest = _rest(pivots, side)
-        up = (s * 19.0, 52.0)  # elbows out, the hands by the head's sides
-        held = (s * 21.0, 55.0)
+        up = (s * 25.0, 53.0)  # elbows out, the hands by the head's sides
+        held = (s * 27.0, 55.0)
         m.scale(f"arm_{side}", 1, poses((0, 1), (0.3, 1), (a, 1.1), (c, 1.1), (d, 1)))
         _wrist(
             m,
