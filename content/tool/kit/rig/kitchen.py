@@ -114,8 +114,8 @@ def fan_fire(pivots, gait, name="loop", length=FAN_LENGTH):
 
 
 def rice_done(pivots, gait, name="action1", length=2.4):
-    """The rice is done: the cook straightens up, fans her own face, pleased, and lowers the
-    fan to her side."""
+    """The rice is done: the cook straightens up, fans her own face, pleased, and tucks the
+    fan into her sash behind her."""
     m = Motion(name, length)
     loop = fan_fire(pivots, gait)
     m.leave(loop, 0.0, 0.0, 0.45)
@@ -132,13 +132,15 @@ def rice_done(pivots, gait, name="action1", length=2.4):
             (0.4, _rest(pivots, "l"), "out"),
             (0.7, (-21.0, 83.0), "inout"),
             (1.6, (-21.0, 83.0), "inout"),
-            (2.05, _rest(pivots, "l"), "inout"),
+            (1.95, (6.0, 97.0), "inout"),
+            (2.05, (6.5, 97.5), "inout"),
             (length, _rest(pivots, "l"), "inout"),
         ],
         (0.4, 1),
-        hold=poses((0, 0), (0.45, 0), (0.7, -160), (1.6, -160), (2.05, 0)) + fanning,
-    )
-    m.show("item_l", (0, "fan"))
+        hold=poses((0, 0), (0.45, 0), (0.7, -160), (1.6, -160), (1.95, -200), (2.05, -200),
+                   (length, -200)) + fanning,
+    )  # fmt: skip
+    m.show("item_l", (0, "fan"), (2.02, None))
     m.show("eyes", (0, "eyes"), (0.65, "eyes_happy"), (1.65, "eyes"))
     m.show("mouth", (0, "mouth"), (0.65, "mouth_grin"), (1.65, "mouth"))
     return m
