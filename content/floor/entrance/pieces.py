@@ -216,7 +216,7 @@ def flowerpot():
     p.slot("pot", "root", {"pot": _cut(p, "flowerpot", range(42, 51))})
     for i, (x, y, _, _) in enumerate(PETALS):
         bone = p.bone(f"petal{i}", "root", (x, y))
-        petal = motifs.blossom(x, y, 0.3, palette.SAKURA_LIGHT, turn=20 * i)
+        petal = motifs.blossom(x, y, 0.42, palette.SAKURA, turn=20 * i)
         p.slot(f"petal{i}", bone, {"petal": petal}, shown=None)
     p.motions += [_breeze("loop1", 3.0, 1.0), _petals()]
     return p
@@ -420,16 +420,19 @@ def _stand_peck(length=1.3):
     return m
 
 
-def _stand_sing(length=1.5):
-    """A hop round and a little song, beak open, tail flicking."""
+def _stand_sing(length=1.8):
+    """A hop round and a little song, beak open, tail flicking, and a hop back."""
     m = Motion("bird_stand_loop3", length)
     _shown(m)
-    m.move("bird", 0, poses((0, 0), (0.1, -0.5), (0.25, 5, "out"), (0.4, 0, "in"), (0.5, 0),
-                            (length, 0)))  # fmt: skip
-    m.scale("bird", poses((0, 1), (0.3, 1), (0.32, -1), (length - 0.15, -1), (length - 0.13, 1),
+    back = length - 0.45
+    hops = poses((0, 0), (0.1, -0.5), (0.25, 5, "out"), (0.4, 0, "in"), (back, 0),
+                 (back + 0.15, 5, "out"), (back + 0.3, 0, "in"), (length, 0))  # fmt: skip
+    m.move("bird", 0, hops)
+    m.scale("bird", poses((0, 1), (0.24, 1), (0.26, -1), (back + 0.14, -1), (back + 0.16, 1),
                           (length, 1)), 1)  # fmt: skip
     m.scale("bird_body", 1, poses((0, 1), (0.1, 0.9), (0.2, 1.06), (0.4, 0.9), (0.5, 1),
-                                  (length, 1)))  # fmt: skip
+                                  (back, 1), (back + 0.1, 1.06), (back + 0.3, 0.9),
+                                  (back + 0.4, 1), (length, 1)))  # fmt: skip
     m.show("bird_head", (0, "head"), (0.6, "head_sing"), (0.75, "head"), (0.9, "head_sing"),
            (1.1, "head"))  # fmt: skip
     m.turn("bird_head", poses((0, 0), (0.55, 0), (0.65, -14), (1.1, -12), (1.25, 0), (length, 0)))

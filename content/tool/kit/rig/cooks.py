@@ -23,19 +23,13 @@ from .guests.shapes import (
     torso_shape,
 )
 from .outfit import _doc
-from .rig import FRONT, VIEWS, Canvas, View, pivots_of
+from .rig import Canvas, pivots_of
 
 # Cooks walk at 62.5 units a second, an easy working pace with short steps.
 COOK_GAIT = Gait(
     cycle=0.64, bob=1.3, knee=32, swing=15, lean=2.5, sway=2.0, lift=3.0, breath=0.022,
     speed=62.5,
 )  # fmt: skip
-
-
-# From behind, a cook's arms reach up and work before her: they are drawn over her hair.
-_BACK = VIEWS["back"].order
-_ARMS = ("item_r", "fore_r", "arm_r", "item_l", "fore_l", "arm_l")
-WORKING_BACK = View("back", FRONT, tuple(s for s in _BACK if s not in _ARMS) + _ARMS)
 
 
 class Cook:
@@ -84,7 +78,6 @@ class Cook:
                     kitchen.opening(pivots, g, self.opening_pose),
                 ]
             elif view == "back":
-                figure.view = WORKING_BACK
                 figure.motions = [
                     walks.walk_front(pivots, g, facing=-1),
                     *kitchen.fridge_motions(pivots, g),
@@ -185,9 +178,11 @@ class ReikaLook:
         cap = smooth(
             mirror([(0, 10), (34, 15), (56, 38), (62, 72), (60, 104), (44, 116), (0, 118)])
         )
+        # Straight down her back to the waist, its ends in points as on her portrait; below
+        # the head it is narrower than her shoulders, so that her arms show beside it.
         fall = smooth(
-            mirror([(0, 56), (44, 58), (58, 92), (56, 140), (52, 176), (42, 186), (30, 176),
-                    (16, 186), (0, 178)])
+            mirror([(0, 56), (44, 58), (50, 92), (42, 118), (31, 134), (30, 160), (28, 178),
+                    (20, 172), (13, 184), (5, 174), (0, 180)])
         )  # fmt: skip
         top = group(
             self._tuft(c),
@@ -196,7 +191,7 @@ class ReikaLook:
         )
         behind = hair(
             c, fall, self.hair, self.hair_shade,
-            strands("M-30 96Q-34 140 -30 172M30 96Q34 140 30 172M0 110L0 170", REIKA_HAIR[2]),
+            strands("M-18 120Q-20 150 -20 172M18 120Q20 150 20 172M0 120L0 174", REIKA_HAIR[2]),
         )  # fmt: skip
         return self._with_defs(c, top), self._with_defs(c, behind)
 

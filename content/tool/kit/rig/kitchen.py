@@ -114,8 +114,8 @@ def fan_fire(pivots, gait, name="loop", length=FAN_LENGTH):
 
 
 def rice_done(pivots, gait, name="action1", length=2.4):
-    """The rice is done: the cook straightens up, fans her own face, pleased, and lowers the
-    fan to her side."""
+    """The rice is done: the cook straightens up, fans her own face, pleased, and tucks the
+    fan into her sash behind her."""
     m = Motion(name, length)
     loop = fan_fire(pivots, gait)
     m.leave(loop, 0.0, 0.0, 0.45)
@@ -132,13 +132,15 @@ def rice_done(pivots, gait, name="action1", length=2.4):
             (0.4, _rest(pivots, "l"), "out"),
             (0.7, (-21.0, 83.0), "inout"),
             (1.6, (-21.0, 83.0), "inout"),
-            (2.05, _rest(pivots, "l"), "inout"),
+            (1.95, (6.0, 97.0), "inout"),
+            (2.05, (6.5, 97.5), "inout"),
             (length, _rest(pivots, "l"), "inout"),
         ],
         (0.4, 1),
-        hold=poses((0, 0), (0.45, 0), (0.7, -160), (1.6, -160), (2.05, 0)) + fanning,
-    )
-    m.show("item_l", (0, "fan"))
+        hold=poses((0, 0), (0.45, 0), (0.7, -160), (1.6, -160), (1.95, -200), (2.05, -200),
+                   (length, -200)) + fanning,
+    )  # fmt: skip
+    m.show("item_l", (0, "fan"), (2.02, None))
     m.show("eyes", (0, "eyes"), (0.65, "eyes_happy"), (1.65, "eyes"))
     m.show("mouth", (0, "mouth"), (0.65, "mouth_grin"), (1.65, "mouth"))
     return m
@@ -158,7 +160,7 @@ def fridge_open(pivots, gait, door, length=DOOR_OPEN_LENGTH):
     in to look; it ends looking in, and holds that while the cook thinks."""
     side, s = _door_arm(door)
     top = door.endswith("top")
-    handle = (s * (18.0 if top else 10.0), HANDLE_Y["top" if top else "down"])
+    handle = (s * (22.0 if top else 12.0), HANDLE_Y["top" if top else "down"])
     opened = (s * 32.0, handle[1] + 10)
     rest = _rest(pivots, side)
     m = Motion(f"refrigerator_open_{door}", length)
@@ -215,7 +217,7 @@ def fridge_close(pivots, gait, door, length=DOOR_CLOSE_LENGTH):
     """From the pose the opening ends in: pushing the door shut, a nod, back to rest."""
     side, s = _door_arm(door)
     top = door.endswith("top")
-    handle = (s * (18.0 if top else 10.0), HANDLE_Y["top" if top else "down"])
+    handle = (s * (22.0 if top else 12.0), HANDLE_Y["top" if top else "down"])
     edge = (s * 32.0, handle[1] + 12)
     rest = _rest(pivots, side)
     m = Motion(f"refrigerator_close_{door}", length)
@@ -276,8 +278,8 @@ def lift_cover(pivots, gait, name="cooking_stove_open", length=COVER_LENGTH):
                          (d + 0.3, -3), (length, 0)))  # fmt: skip
     for side, s in (("r", -1), ("l", 1)):
         rest = _rest(pivots, side)
-        up = (s * 8.0, 50.0)
-        held = (s * 11.0, 54.0)
+        up = (s * 25.0, 53.0)  # elbows out, the hands by the head's sides
+        held = (s * 27.0, 55.0)
         m.scale(f"arm_{side}", 1, poses((0, 1), (0.3, 1), (a, 1.1), (c, 1.1), (d, 1)))
         _wrist(
             m,
@@ -286,14 +288,16 @@ def lift_cover(pivots, gait, name="cooking_stove_open", length=COVER_LENGTH):
             [
                 (0, rest, "inout"),
                 (0.2, (rest[0] + s, rest[1] + 1.5), "inout"),
+                (a - 0.15, (s * 9.0, 82.0), "inout"),
                 (a, up, "out"),
                 (b, held, "inout"),
                 (c, held, "inout"),
                 (d, up, "inout"),
-                (d + 0.35, rest, "inout"),
+                (d + 0.18, (s * 9.0, 84.0), "inout"),
+                (d + 0.4, rest, "inout"),
                 (length, rest, "inout"),
             ],
-            (s, 0.3),
+            (s, 0.6),
         )
     return m
 
