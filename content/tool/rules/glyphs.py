@@ -67,7 +67,9 @@ class BitmapFont(Rule):
     outline_colour: tuple = (74, 42, 30)
 
     def outputs(self):
-        return [self.out, str(PurePosixPath(self.out).with_suffix(".png"))]
+        # The page is named as the font file with "_0": the screens count it by that name.
+        out = PurePosixPath(self.out)
+        return [self.out, str(out.with_name(out.stem + "_0.png"))]
 
     def build(self, out):
         font = fonts.face(self.size)
