@@ -91,6 +91,20 @@ TEST_F(DriveTest, TakesItsSizeForTheShotAndRefusesBadOptions) {
     }
 }
 
+TEST_F(DriveTest, SetsUpTheGameForALookAtOneScreen) {
+    // Before the save is loaded only the scene and the step can be set.
+    DriveRun run = drive("set money 5\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the save is not loaded yet"), std::string::npos) << run.err;
+
+    run = drive("wait 9\nset money 1234\nset step 16\nset scene 0\nset rank 3\nset rank 2\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("line 6 (set rank 2): the rank can only rise"), std::string::npos)
+        << run.err;
+    run = drive("wait 9\nset money -1\n");
+    EXPECT_NE(run.err.find("the money can be 0 to 999,999,999"), std::string::npos) << run.err;
+}
+
 TEST_F(DriveTest, KeepsTheSaveInTheDataFolderItWasGiven) {
     const std::string data = folder.path() + "/data";
     DriveRun run = drive("wait 0.1\n", "--data-dir " + data);

@@ -52,6 +52,9 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
         {"shot picture.jpg", "line 2: shot wants one FILE.png"},
         {"back now", "line 2: back takes nothing after it"},
         {"jump 1 2", "line 2: unknown command \"jump\""},
+        {"set weather 3", "line 2: set wants scene, step, money or rank, and a whole number"},
+        {"set rank 2.5", "line 2: set wants scene, step, money or rank, and a whole number"},
+        {"set money", "line 2: set wants scene, step, money or rank, and a whole number"},
     };
     for (const auto& c : cases) {
         std::istringstream in(std::string("wait 1\n") + c.text + "\n");

@@ -11,8 +11,8 @@ ParsedDriveOptions parseDriveOptions(const std::vector<std::string>& args) {
     CLI::App app{
         "Plays Pomeldy without a display, on a virtual clock at full speed, from a "
         "script: one command a line (tap X Y, tap NAME, drag X1 Y1 X2 Y2, back, "
-        "wait SECONDS, away SECONDS, shot FILE.png, tree, calls), in window pixels "
-        "from the top left.",
+        "wait SECONDS, away SECONDS, shot FILE.png, tree, calls, set scene|step|money|rank "
+        "N), in window pixels from the top left.",
         "pomeldy-drive"};
     DriveOptions options;
     options.time = eng::VirtualClock::kDefaultWall;

@@ -17,7 +17,10 @@
 #include "engine/system/Language.h"
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
+#include "framework/scene/KSceneManager.h"
+#include "model/game/MyGameManager.h"
 #include "start/GameStart.h"
+#include "ui/tutorial/MyTutorialStep.h"
 
 namespace drive {
 
@@ -149,10 +152,54 @@ bool DriveSession::start(const char* argv0, std::string& error) {
         });
     m_player.addCallSource([this] { return hostCalls(); });
     m_player.addCallSource([this] { return audioCalls(); });
+    m_player.setSetter(&DriveSession::set);
 
     startGameOnSurface(m_options.width, m_options.height);
     // The launch seeds from the clock; a run is to repeat exactly.
     eng::Clock::seed(m_options.seed);
+    return true;
+}
+
+bool DriveSession::set(const Set& set, std::string& error) {
+    if (set.what == "scene") {
+        if (set.value < 0 || set.value > 18) {
+            error = "there is no scene " + std::to_string(set.value);
+            return false;
+        }
+        KSceneManager::sharedManager()->changeScene(set.value, true);
+        return true;
+    }
+    if (set.what == "step") {
+        if (!MyTutorialStep::write(set.value)) {
+            error = "the step could not be stored";
+            return false;
+        }
+        return true;
+    }
+    MyGameManager* game = MyGameManager::sharedManager();
+    if (!game || !game->isValidId()) {
+        error = "the save is not loaded yet";
+        return false;
+    }
+    if (set.what == "money") {
+        // Through the game's own additions, so that the labels hear of it and it is saved.
+        const int change = set.value - game->getMoney();
+        const bool done = change > 0   ? game->addMoney(change)
+                          : change < 0 ? game->decreaseMoeny(-change)
+                                       : true;
+        if (!done || game->getMoney() != set.value) {
+            error = "the money can be 0 to 999,999,999";
+            return false;
+        }
+        return true;
+    }
+    if (!MyShopRank::isValid(set.value) || set.value < game->getRank()) {
+        error = "the rank can only rise, to 10 at most";
+        return false;
+    }
+    const int wanted = MyShopRank::kSteps[set.value - MyShopRank::kFirst].fromPoints;
+    const int missing = wanted - game->getTotalExperiencePoints();
+    if (missing > 0) game->addExperiencePoints(missing);
     return true;
 }
 

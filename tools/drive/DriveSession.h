@@ -41,6 +41,7 @@ public:
 private:
     bool openGl();
     std::vector<std::string> audioCalls();
+    static bool set(const Set& set, std::string& error);
     std::vector<std::string> hostCalls();
 
     DriveOptions m_options;

@@ -207,6 +207,12 @@ bool Player::run(const Command& command, std::string& out, std::string& error) {
         out = tree();
     } else if (std::holds_alternative<Calls>(command)) {
         out = calls();
+    } else if (auto* set = std::get_if<Set>(&command)) {
+        if (!m_setter) {
+            error = "this player can't set the game";
+            return false;
+        }
+        return m_setter(*set, error);
     }
     return true;
 }

@@ -50,6 +50,10 @@ public:
     void setRenderer(eng::GlRenderer* renderer) { m_renderer = renderer; }
     // Called while the game is away (in the background), for the host to pause and resume.
     void setBackgroundHooks(std::function<void()> enter, std::function<void()> leave);
+    // Carries out `set`; without one, set fails.
+    void setSetter(std::function<bool(const Set&, std::string&)> setter) {
+        m_setter = std::move(setter);
+    }
     // Sources of the lines that `calls` prints (the host's requests, the audio device's calls).
     void addCallSource(std::function<std::vector<std::string>()> source);
 
@@ -78,6 +82,7 @@ private:
     eng::GlRenderer* m_renderer = nullptr;
     std::function<void()> m_enterBackground, m_leaveBackground;
     std::vector<std::function<std::vector<std::string>()>> m_callSources;
+    std::function<bool(const Set&, std::string&)> m_setter;
     std::vector<std::function<const eng::Node*()>> m_seenRoots;
     PlayerInput m_input;
     std::function<void(float)> m_beforeFrame;

@@ -74,6 +74,20 @@ bool parseLine(const std::string& text, Command& out, std::string& error) {
         if (verb == "away") out = Away{v[0]};
         return true;
     }
+    if (verb == "set") {
+        static const char* const kWhats[] = {"scene", "step", "money", "rank"};
+        bool known = false;
+        if (words.size() == 3) {
+            for (const char* what : kWhats) known = known || words[1] == what;
+        }
+        if (!known || !toNumber(words[2], v[0]) || v[0] != std::floor(v[0]) ||
+            std::abs(v[0]) > 999'999'999) {
+            error = "set wants scene, step, money or rank, and a whole number";
+            return false;
+        }
+        out = Set{words[1], int(v[0])};
+        return true;
+    }
     if (verb == "shot") {
         const std::string file = words.size() == 2 ? words[1] : std::string();
         if (file.size() < 5 || file.compare(file.size() - 4, 4, ".png") != 0) {

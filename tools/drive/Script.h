@@ -27,8 +27,15 @@ struct Shot {
 };
 struct Tree {};
 struct Calls {};
+// Puts the game where a look at one screen starts: "set scene N", "set step N" (the tutorial's
+// stored step), "set money N", "set rank N" (experience enough for that rank). For looking at
+// screens while making them; the playing scripts use only the player's own moves.
+struct Set {
+    std::string what;
+    int value = 0;
+};
 
-using Command = std::variant<Tap, Drag, Back, Wait, Away, Shot, Tree, Calls>;
+using Command = std::variant<Tap, Drag, Back, Wait, Away, Shot, Tree, Calls, Set>;
 
 struct ScriptLine {
     int number = 0;
