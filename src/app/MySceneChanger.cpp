@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr SceneRow kScenes[] = {
     {"Rankup", nullptr},
     {"Cooking", nullptr},
     {"Farm", nullptr},
-    {"Menu", nullptr},
+    {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},
     {"Shopping", nullptr},

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/system/Language.h"
+#include "engine/system/Settings.h"
+#include "framework/SceneFixture.h"
+#include "framework/WritableFolder.h"
+#include "model/game/MyGameManager.h"
+#include "screens/kitchen/SceneMenu.h"
+#include "ui/system/MySceneIndex.h"
+#include "ui/tutorial/MyTutorialStep.h"
+
+namespace kitchentest {
+
+// The kitchen's own scenes for the cooking screen and the menu book; a probe scene stands in
+// for every other screen, so that a test sees where the kitchen leads.
+class KitchenSceneChanger : public fwtest::TestSceneChanger {
+public:
+    KScene* onCreateScene(int index) override {
+        if (log) log->push_back("create " + std::to_string(index));
+        if (index == kSceneMenu) return SceneMenu::scene();
+        return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
+                                               log);
+    }
+};
+
+// A new game in a folder of its own, the stage of the design's size with a 50 high banner, a
+// sound device that records what is played, and the kitchen's scenes.
+class KitchenTest : public fwtest::SceneTest {
+protected:
+    static constexpr float kBanner = 50;
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        manager.setSceneChangeListener(&kitchen);
+        kitchen.log = &log;
+        auto device = std::make_unique<eng::NullAudioDevice>(true);
+        audio = device.get();
+        eng::Audio::shared().setDevice(std::move(device));
+        eng::Language::set(eng::Language::kEnglish);
+        setting.setAdBannerHeight(kBanner);
+        struct : MyGameManagerLoadingEventListener {
+            void onLoading(MyGameManager*, float, const char*) override {}
+        } loading;
+        ASSERT_TRUE(game()->initialize(&loading));
+        setStep(MyTutorialStep::kAllFinish);
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        eng::Audio::shared().setDevice(nullptr);
+    }
+
+    static MyGameManager* game() { return MyGameManager::sharedManager(); }
+    static void setStep(int step) { eng::Settings::shared().setInt(MyTutorialStep::kKey, step); }
+    static void discover(MenuId id) { game()->getMenu()->getItem(id)->setDiscovered(true, true); }
+
+    // Opens the scene from a probe scene of index from; the new scene, of type T, or null.
+    template <class T>
+    T* open(int index, int from = kSceneMain) {
+        enter(from);
+        manager.changeScene(index, false);
+        frames(30);
+        return dynamic_cast<T*>(manager.getCurrentScene());
+    }
+
+    static eng::RawTouch raw(int id, eng::Vec2 p) { return {id, p.x, 960 - p.y}; }
+    void began(eng::Vec2 p) { director.touchesBegan({raw(1, p)}); }
+    void moved(eng::Vec2 p) { director.touchesMoved({raw(1, p)}); }
+    void ended(eng::Vec2 p) { director.touchesEnded({raw(1, p)}); }
+    void tap(eng::Vec2 p) {
+        began(p);
+        ended(p);
+        frames(1);
+    }
+    // Taps a node's centre, wherever it stands.
+    void tap(const eng::Node* node) {
+        ASSERT_TRUE(node);
+        const eng::Rect box = node->boundingBox();
+        tap(node->parent()->convertToWorldSpace(box.centre()));
+    }
+    // Drags the finger up by dy in small steps, which scrolls a list down.
+    void drag(eng::Vec2 from, float dy) {
+        began(from);
+        for (int i = 1; i <= 10; ++i) {
+            moved({from.x, from.y + dy * static_cast<float>(i) / 10});
+            frames(1);
+        }
+        ended({from.x, from.y + dy});
+        frames(60);
+    }
+
+    // The effects played since the last look, by path.
+    std::vector<std::string> effects() {
+        std::vector<std::string> played;
+        for (const eng::AudioCall& call : audio->calls()) {
+            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
+        }
+        audio->clearCalls();
+        return played;
+    }
+
+    WritableFolder folder;
+    KitchenSceneChanger kitchen;
+    eng::NullAudioDevice* audio = nullptr;
+};
+
+}  // namespace kitchentest
