@@ -13,6 +13,7 @@
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
+#include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
@@ -25,6 +26,7 @@ class KitchenSceneChanger : public fwtest::TestSceneChanger {
 public:
     KScene* onCreateScene(int index) override {
         if (log) log->push_back("create " + std::to_string(index));
+        if (index == kSceneCooking) return SceneCooking::scene();
         if (index == kSceneMenu) return SceneMenu::scene();
         return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
                                                log);
@@ -36,11 +38,14 @@ public:
 class KitchenTest : public fwtest::SceneTest {
 protected:
     static constexpr float kBanner = 50;
+    static constexpr float kFade = 0.2f;
 
     void SetUp() override {
         SceneTest::SetUp();
         manager.setSceneChangeListener(&kitchen);
         kitchen.log = &log;
+        // As the game does: the scene left stays a moment under the fade.
+        kitchen.fadeSeconds = kFade;
         auto device = std::make_unique<eng::NullAudioDevice>(true);
         audio = device.get();
         eng::Audio::shared().setDevice(std::move(device));
