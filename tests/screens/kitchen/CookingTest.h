@@ -49,15 +49,6 @@ protected:
             ids.push_back(state->getMenuItem()->getMenuId());
         return ids;
     }
-    // What the host was asked, by name.
-    fwtest::Lines asked(const std::string& what) {
-        fwtest::Lines found;
-        for (const std::string& call : host.take()) {
-            if (call.rfind(what, 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
-
     MyCookingScrollViewTab* tab = nullptr;
 };
 
