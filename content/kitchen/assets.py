@@ -230,7 +230,7 @@ def cell_frames():
                 54,
                 28,
                 {"ja": "杯", "en": "bowls"}[lang],
-                {"ja": 19, "en": 15}[lang],
+                {"ja": 19, "en": 14}[lang],
                 palette.WOOD_DARK,
                 align="centre",
             ),

@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
 
@@ -23,7 +24,7 @@ constexpr SceneRow kScenes[] = {
     {"Endroll", nullptr},
     {"Floor(Main)", nullptr},
     {"Rankup", nullptr},
-    {"Cooking", nullptr},
+    {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
     {"Farm", nullptr},
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
     {"MenuCreate", nullptr},

@@ -16,6 +16,10 @@ constexpr float kPictureScale = 1.5625f;
 constexpr float kIconWidth = 56;
 constexpr int kStars = 5;
 constexpr float kNameSize = 24;
+// A long name is set smaller to stay on the card's header line.
+constexpr eng::Size kNameBox = {392, 34};
+// "No." and two digits end short of the name.
+constexpr float kNoWidth = 98;
 constexpr float kDescriptionSize = 20;
 constexpr eng::Size kDescriptionBox = {284, 91};
 
@@ -51,7 +55,8 @@ bool MyDishCardCell::init() {
     placeByTop(profitCaption, {0, 0.5f}, 290, 258);
     placeByTop(rarityCaption, {0, 0.5f}, 290, 210);
 
-    m_name = eng::Label::create("---", "", kNameSize);
+    m_name =
+        eng::Label::create("---", "", kNameSize, kNameBox, eng::HAlign::Left, eng::VAlign::Centre);
     m_description = eng::Label::create("-", "", kDescriptionSize, kDescriptionBox,
                                        eng::HAlign::Left, eng::VAlign::Top);
     if (!m_name || !m_description) return false;
@@ -70,20 +75,22 @@ bool MyDishCardCell::init() {
     m_profit = addNumber("$000", {1, 0.5f}, 508, 266);
     m_nextRarity = addNumber("0", {1, 0.5f}, 482, 219);
     if (!m_no || !m_profit || !m_nextRarity) return false;
+    if (m_no->contentSize().width > kNoWidth) m_no->setScale(kNoWidth / m_no->contentSize().width);
     m_numberPosition = m_nextRarity->position();
 
-    // The unit word ("pieces") stands after the count; in English it sits on the baseline.
+    // The unit word stands after the count; in English it sits on the count's baseline. "MAX"
+    // takes its place, on the count's line.
     m_unit = addFrame("cooking_cell_label_next_rank_pieces.png", 10);
     if (!m_unit) return false;
     const float countHeight = m_nextRarity->contentSize().height;
+    m_maxPosition = {506, m_numberPosition.y};
     if (eng::Language::current() == eng::Language::kJapanese) {
         m_unit->setAnchorPoint({1, 0.5f});
-        m_maxPosition = {506, 219 - countHeight / 2};
+        m_unit->setPosition(506, 219 - countHeight / 2);
     } else {
         m_unit->setAnchorPoint({1, 0});
-        m_maxPosition = {506, 219 - countHeight / 2 - 10};
+        m_unit->setPosition(506, 219 - countHeight / 2 - 10);
     }
-    m_unit->setPosition(m_maxPosition);
 
     m_stars = KUIRatingHorizontalBarSpriteFrame::create(atlas.image.c_str(), atlas.plist.c_str(),
                                                         "cooking_cell_star_on.png",

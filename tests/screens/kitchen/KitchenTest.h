@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/TempFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/system/Files.h"
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
+#include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
+#include "ui/tutorial/MyTutorialSpeakLayer.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace kitchentest {
@@ -25,6 +30,7 @@ class KitchenSceneChanger : public fwtest::TestSceneChanger {
 public:
     KScene* onCreateScene(int index) override {
         if (log) log->push_back("create " + std::to_string(index));
+        if (index == kSceneCooking) return SceneCooking::scene();
         if (index == kSceneMenu) return SceneMenu::scene();
         return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
                                                log);
@@ -36,11 +42,15 @@ public:
 class KitchenTest : public fwtest::SceneTest {
 protected:
     static constexpr float kBanner = 50;
+    static constexpr float kFade = 0.2f;
+    static constexpr float kBetweenLines = 0.7f;
 
     void SetUp() override {
         SceneTest::SetUp();
         manager.setSceneChangeListener(&kitchen);
         kitchen.log = &log;
+        // As the game does: the scene left stays a moment under the fade.
+        kitchen.fadeSeconds = kFade;
         auto device = std::make_unique<eng::NullAudioDevice>(true);
         audio = device.get();
         eng::Audio::shared().setDevice(std::move(device));
@@ -79,6 +89,7 @@ protected:
         ended(p);
         frames(1);
     }
+    void pass(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Taps a node's centre, wherever it stands.
     void tap(const eng::Node* node) {
         ASSERT_TRUE(node);
@@ -94,6 +105,25 @@ protected:
         }
         ended({from.x, from.y + dy});
         frames(60);
+    }
+
+    // Taps a talk through its lines; afterTap hears how many lines were tapped.
+    void tapThrough(MyTutorialSpeakLayer* talk, std::size_t lines,
+                    const std::function<void(std::size_t)>& afterTap = {}) {
+        for (std::size_t line = 0; line < lines; ++line) {
+            tap(talk->getSpeakLayer()->getBackground());
+            pass(kBetweenLines);
+            if (afterTap) afterTap(line + 1);
+        }
+    }
+
+    // What the host was asked, by name.
+    fwtest::Lines asked(const std::string& what) {
+        fwtest::Lines found;
+        for (const std::string& call : host.take()) {
+            if (call.rfind(what, 0) == 0) found.push_back(call);
+        }
+        return found;
     }
 
     // The effects played since the last look, by path.
