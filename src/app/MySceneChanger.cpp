@@ -4,6 +4,8 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/town/SceneShopping.h"
+#include "screens/town/SceneShoppingCookware.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -27,9 +29,9 @@ constexpr SceneRow kScenes[] = {
     {"Menu", nullptr},
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},
-    {"Shopping", nullptr},
+    {"Shopping", [] { return static_cast<KScene*>(SceneShopping::scene()); }},
     {"ShoppingFoodstuff", nullptr},
-    {"ShoppingCookware", nullptr},
+    {"ShoppingCookware", [] { return static_cast<KScene*>(SceneShoppingCookware::scene()); }},
     {"ShoppingFurniture", nullptr},
     {"ShoppingRecipe", nullptr},
     {"Setting", nullptr},
