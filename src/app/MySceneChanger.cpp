@@ -6,6 +6,9 @@
 #include "framework/scene/KSceneManager.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
+#include "screens/town/SceneShoppingFoodstuff.h"
+#include "screens/town/SceneShoppingFurniture.h"
+#include "screens/town/SceneShoppingRecipe.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -30,10 +33,10 @@ constexpr SceneRow kScenes[] = {
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},
     {"Shopping", [] { return static_cast<KScene*>(SceneShopping::scene()); }},
-    {"ShoppingFoodstuff", nullptr},
+    {"ShoppingFoodstuff", [] { return static_cast<KScene*>(SceneShoppingFoodstuff::scene()); }},
     {"ShoppingCookware", [] { return static_cast<KScene*>(SceneShoppingCookware::scene()); }},
-    {"ShoppingFurniture", nullptr},
-    {"ShoppingRecipe", nullptr},
+    {"ShoppingFurniture", [] { return static_cast<KScene*>(SceneShoppingFurniture::scene()); }},
+    {"ShoppingRecipe", [] { return static_cast<KScene*>(SceneShoppingRecipe::scene()); }},
     {"Setting", nullptr},
     {"Report", nullptr},
     {"Replay", nullptr},

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr eng::Color4 kPage{248, 248, 248, 255};
+constexpr int kZPage = -1;
 // Back and OK stand this far in from the valid area's sides and above the ad banner.
 constexpr float kButtonInset = 17;
 constexpr float kButtonLift = 8;
@@ -23,7 +24,8 @@ bool MyShoppingFrame::build(eng::Layer* body, KCacheLocalManager& cache,
     const float h = geometry.background.height;
     const float top = geometry.topBand();
     const float bottom = geometry.bottomBand();
-    body->addChild(eng::ColorLayer::create(kPage, w, h), 0);
+    // Under the lists, which a tabbed shop adds first.
+    body->addChild(eng::ColorLayer::create(kPage, w, h), kZPage);
     eng::ColorLayer* topBand = eng::ColorLayer::create(look.band, w, top);
     topBand->setPosition(0, h - top);
     body->addChild(topBand, z.bands);
