@@ -6,6 +6,11 @@
 #include "framework/scene/KSceneManager.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
+#include "screens/town/SceneShopping.h"
+#include "screens/town/SceneShoppingCookware.h"
+#include "screens/town/SceneShoppingFoodstuff.h"
+#include "screens/town/SceneShoppingFurniture.h"
+#include "screens/town/SceneShoppingRecipe.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -29,11 +34,11 @@ constexpr SceneRow kScenes[] = {
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},
-    {"Shopping", nullptr},
-    {"ShoppingFoodstuff", nullptr},
-    {"ShoppingCookware", nullptr},
-    {"ShoppingFurniture", nullptr},
-    {"ShoppingRecipe", nullptr},
+    {"Shopping", [] { return static_cast<KScene*>(SceneShopping::scene()); }},
+    {"ShoppingFoodstuff", [] { return static_cast<KScene*>(SceneShoppingFoodstuff::scene()); }},
+    {"ShoppingCookware", [] { return static_cast<KScene*>(SceneShoppingCookware::scene()); }},
+    {"ShoppingFurniture", [] { return static_cast<KScene*>(SceneShoppingFurniture::scene()); }},
+    {"ShoppingRecipe", [] { return static_cast<KScene*>(SceneShoppingRecipe::scene()); }},
     {"Setting", nullptr},
     {"Report", nullptr},
     {"Replay", nullptr},

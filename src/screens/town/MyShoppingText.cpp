@@ -1,0 +1,24 @@
+#include "screens/town/MyShoppingText.h"
+
+#include "engine/system/Language.h"
+#include "ui/text/MyNumberText.h"
+
+namespace MyShoppingText {
+
+std::string panelAmount(int amount) {
+    std::string number;
+    return "$ " + convertToSeparatorNumber(number, amount);
+}
+
+std::string price(int amount) {
+    std::string number;
+    return "$" + convertToSeparatorNumber(number, amount);
+}
+
+const char* notEnoughMoney() {
+    return eng::Language::current() == eng::Language::kJapanese
+               ? "購入金額が所持金額を超えています。"
+               : "Purchased amount exceeds a possession amount of money.";
+}
+
+}  // namespace MyShoppingText
