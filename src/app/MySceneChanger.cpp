@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/farm/SceneFarm.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr SceneRow kScenes[] = {
     {"Floor(Main)", nullptr},
     {"Rankup", nullptr},
     {"Cooking", nullptr},
-    {"Farm", nullptr},
+    {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},
     {"Menu", nullptr},
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},
