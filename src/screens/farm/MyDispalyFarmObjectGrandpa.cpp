@@ -39,9 +39,9 @@ int MyDispalyFarmObjectGrandpa::hitTouch() {
     runAction(eng::sequence({
         eng::moveBy(kStepTime, kStep),
         eng::spawn({
-            eng::repeat(eng::sequence({eng::moveBy(kShakeTime, -kShake),
-                                       eng::moveBy(kShakeTime, kShake)}),
-                        kShakes),
+            eng::repeat(
+                eng::sequence({eng::moveBy(kShakeTime, -kShake), eng::moveBy(kShakeTime, kShake)}),
+                kShakes),
             eng::scaleTo(kGrow, 1),
         }),
         eng::call([this] { onCompleteAnimateTouch(); }),

@@ -7,8 +7,7 @@
 // foodstuff.
 class MyDispalyFarmObjectGrandpa : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(
-        std::shared_ptr<MyFarmItem> plot) {
+    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
         return make<MyDispalyFarmObjectGrandpa>(std::move(plot));
     }
 

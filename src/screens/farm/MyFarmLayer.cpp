@@ -431,8 +431,7 @@ void MyFarmLayer::harvestAt(eng::Vec2 point) {
     }
 }
 
-void MyFarmLayer::startAnimateCollectFoodstuff(MyFoodstuffItem::StuffId stuffId,
-                                               eng::Vec2 point) {
+void MyFarmLayer::startAnimateCollectFoodstuff(MyFoodstuffItem::StuffId stuffId, eng::Vec2 point) {
     if (stuffId == -1 || stuffId == 0) return;
     const eng::Rect cell(kIcon * (stuffId % kIconsARow), kIcon * (stuffId / kIconsARow), kIcon,
                          kIcon);

@@ -31,8 +31,7 @@ public:
     static MyFarmLayer* create(SceneFarm* scene, eng::Size contentSize, eng::Vec2 validOrigin,
                                eng::Size validSize);
     using eng::ColorLayer::init;
-    bool init(SceneFarm* scene, eng::Size contentSize, eng::Vec2 validOrigin,
-              eng::Size validSize);
+    bool init(SceneFarm* scene, eng::Size contentSize, eng::Vec2 validOrigin, eng::Size validSize);
     ~MyFarmLayer() override;
 
     // Places the sprite of one plot; false only for an empty plot.

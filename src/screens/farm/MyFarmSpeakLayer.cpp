@@ -96,20 +96,17 @@ bool MyFarmSpeakLayer::init(MyFarmLayer* farmLayer) {
     m_farmLayer = farmLayer;
     m_language = eng::Language::current();
     const bool japanese = m_language == eng::Language::kJapanese;
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(japanese ? kAtlasImage : kAtlasImageEnglish,
-                                      japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
+        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
     if (batch == nullptr) return false;
     m_background = m_cache.createWithSpriteFrameName(kBackground);
     m_name = m_cache.createWithSpriteFrameName(kName);
     m_next = m_cache.createWithSpriteFrameName(kNext);
     m_text = eng::Label::create("", "", kFontSize, kTextBox, eng::HAlign::Left, eng::VAlign::Top);
-    eng::MenuItemImage* cancel =
-        MyFarmButton::create(m_cache, kCancel, [this](eng::MenuItem* item) {
-            onPressedMenuCancel(item);
-        });
-    eng::MenuItemImage* ok = MyFarmButton::create(
-        m_cache, kOk, [this](eng::MenuItem* item) { onPressedMenuOk(item); });
+    eng::MenuItemImage* cancel = MyFarmButton::create(
+        m_cache, kCancel, [this](eng::MenuItem* item) { onPressedMenuCancel(item); });
+    eng::MenuItemImage* ok =
+        MyFarmButton::create(m_cache, kOk, [this](eng::MenuItem* item) { onPressedMenuOk(item); });
     if (!m_background || !m_name || !m_next || !m_text || !cancel || !ok) return false;
     addChild(batch, 0);
 
@@ -220,8 +217,8 @@ bool MyFarmSpeakLayer::onTouchBegan(eng::Touch* touch) {
     m_text->setString(japanese ? "所持金  :$" + money + "\n拡張費用:$" + price
                                : "Money:$" + money + "\nCost :$" + price);
     m_text->runAction(eng::fadeIn(kPageFade));
-    m_menu->runAction(
-        eng::sequence({eng::fadeIn(kPageFade), eng::call([this] { onCompleteAnimateShowMenu(); })}));
+    m_menu->runAction(eng::sequence(
+        {eng::fadeIn(kPageFade), eng::call([this] { onCompleteAnimateShowMenu(); })}));
     return false;
 }
 
