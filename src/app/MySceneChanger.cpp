@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/farm/SceneFarm.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "screens/town/SceneShopping.h"
@@ -30,7 +31,7 @@ constexpr SceneRow kScenes[] = {
     {"Floor(Main)", nullptr},
     {"Rankup", nullptr},
     {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
-    {"Farm", nullptr},
+    {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
     {"MenuCreate", nullptr},
     {"MenuCreateResult", nullptr},

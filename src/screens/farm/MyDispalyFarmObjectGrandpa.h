@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/farm/MyDispalyFarmObject.h"
+
+// Grandpa by his hut. He shows himself when his gift is ready; touched, he laughs or howls,
+// shakes, and fades away. The farm layer hands out the gift itself, so his collection gives no
+// foodstuff.
+class MyDispalyFarmObjectGrandpa : public MyDispalyFarmObject {
+public:
+    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
+        return make<MyDispalyFarmObjectGrandpa>(std::move(plot));
+    }
+
+    using MyDispalyFarmObject::initWithFilePath;
+    virtual bool initWithFilePath(std::shared_ptr<MyFarmItem> plot);
+    // Always -1.
+    int hitTouch() override;
+    void onSprouted(MyFarmItem* plot) override;
+    void startAnimation() override;
+
+    void onCompleteAnimateTouch();
+    void onCompleteAnimateTouchFinish();
+};
