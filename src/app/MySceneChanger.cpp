@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/kitchen/SceneMenuCreateResult.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr SceneRow kScenes[] = {
     {"Farm", nullptr},
     {"Menu", nullptr},
     {"MenuCreate", nullptr},
-    {"MenuCreateResult", nullptr},
+    {"MenuCreateResult", [] { return static_cast<KScene*>(SceneMenuCreateResult::scene()); }},
     {"Shopping", nullptr},
     {"ShoppingFoodstuff", nullptr},
     {"ShoppingCookware", nullptr},
