@@ -7,6 +7,7 @@
 #include "screens/farm/SceneFarm.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
+#include "screens/kitchen/SceneMenuCreateResult.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
 #include "screens/town/SceneShoppingFoodstuff.h"
@@ -34,7 +35,7 @@ constexpr SceneRow kScenes[] = {
     {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
     {"MenuCreate", nullptr},
-    {"MenuCreateResult", nullptr},
+    {"MenuCreateResult", [] { return static_cast<KScene*>(SceneMenuCreateResult::scene()); }},
     {"Shopping", [] { return static_cast<KScene*>(SceneShopping::scene()); }},
     {"ShoppingFoodstuff", [] { return static_cast<KScene*>(SceneShoppingFoodstuff::scene()); }},
     {"ShoppingCookware", [] { return static_cast<KScene*>(SceneShoppingCookware::scene()); }},
