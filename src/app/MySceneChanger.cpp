@@ -4,6 +4,8 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/story/SceneOpening.h"
+#include "screens/story/SceneRankup.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace {
@@ -17,11 +19,11 @@ struct SceneRow {
 // By scene index.
 constexpr SceneRow kScenes[] = {
     {"Loading", [] { return static_cast<KScene*>(SceneLoading::scene()); }},
-    {"Opening", nullptr},
+    {"Opening", [] { return static_cast<KScene*>(SceneOpening::scene()); }},
     {"Ending", nullptr},
     {"Endroll", nullptr},
     {"Floor(Main)", nullptr},
-    {"Rankup", nullptr},
+    {"Rankup", [] { return static_cast<KScene*>(SceneRankup::scene()); }},
     {"Cooking", nullptr},
     {"Farm", nullptr},
     {"Menu", nullptr},
