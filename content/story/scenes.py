@@ -30,13 +30,24 @@ def arms_up(m, p, start, end, hold=None):
     up = poses(*keys)
     for side, x in (("l", 30), ("r", -30)):
         rest_x, rest_y = (10 if side == "l" else -10), 118
-        reach(m, p, side, constant(rest_x) + up * (x - rest_x), constant(rest_y) + up * (40 - rest_y),
-              elbow_out=OUT[side])
+        reach(
+            m,
+            p,
+            side,
+            constant(rest_x) + up * (x - rest_x),
+            constant(rest_y) + up * (40 - rest_y),
+            elbow_out=OUT[side],
+        )
 
 
 def hop(m, start, height=26, length=0.36):
-    m.move("root", 0, poses((0, 0.0), (start, 0.0, "out"), (start + length / 2, height, "in"),
-                            (start + length, 0.0)))
+    m.move(
+        "root",
+        0,
+        poses(
+            (0, 0.0), (start, 0.0, "out"), (start + length / 2, height, "in"), (start + length, 0.0)
+        ),
+    )
 
 
 def slump(m, start, end):
@@ -49,8 +60,14 @@ def slump(m, start, end):
 
 
 def rub_tummy(m, p, length):
-    reach(m, p, "r", constant(-2) + wave(4, length / 2), constant(104) + wave(2, length / 4),
-          elbow_out=OUT["r"])
+    reach(
+        m,
+        p,
+        "r",
+        constant(-2) + wave(4, length / 2),
+        constant(104) + wave(2, length / 4),
+        elbow_out=OUT["r"],
+    )
 
 
 def opening_home():
@@ -69,8 +86,9 @@ def opening_home():
         m.fade("rumble", poses((0, 0.0), (0.6, 1.0), (1.4, 1.0), (2.0, 0.0), (3.2, 0.0)))
         m.move("rumble", wave(3, 0.4), 0)
 
-    s.scene("animation", 3.2, cast={"emi": ("idle", acting, ("eyes_sad", "mouth_sad"))},
-            props=props)
+    s.scene(
+        "animation", 3.2, cast={"emi": ("idle", acting, ("eyes_sad", "mouth_sad"))}, props=props
+    )
     return s.build()
 
 
@@ -79,7 +97,7 @@ def opening_idea():
     s = Stage("skeleton/op002")
     s.prop("boxes", sets.chocolate_stack(), (140, 110), at=(170, 55))
     s.actor("emi", "cast_emi", at=(-20, 0))
-    s.prop("bulb", sets.bubble_mark("bulb", 90), (90, 90), at=(-20, 360))
+    s.prop("bulb", sets.bubble_mark("bulb", 90), (90, 90), at=(70, 320))
     s.prop("gloom", sets.bubble_mark("gloom", 80), (80, 80), at=(-60, 330), shown=False)
     happy = ("eyes_happy", "mouth_grin")
 
@@ -111,8 +129,9 @@ def opening_idea():
         m.show("gloom", (0, None), (0.8, "gloom"))
         m.fade("gloom", poses((0, 0.0), (0.8, 0.0), (1.4, 1.0)))
 
-    s.scene("scene2", 1.4, cast={"emi": ("idle", deflate, ("eyes_sad", "mouth_sad"))},
-            props=props_fall)
+    s.scene(
+        "scene2", 1.4, cast={"emi": ("idle", deflate, ("eyes_sad", "mouth_sad"))}, props=props_fall
+    )
     return s.build()
 
 
@@ -123,8 +142,11 @@ def opening_street():
     s.prop("street", sets.street(), (720, 140), at=(0, -40))
     s.prop("shop", sets.shop_front(), (380, 300), at=(110, 150))
     rent = {"rent": sets.sign(["テナント", "募集中"]), "bowls": sets.sign(["どんぶり屋", "はじめます！"])}
-    english = {"rent": sets.sign(["FOR", "RENT"]), "bowls": sets.sign(["RICE BOWLS", "COMING SOON!"])}
-    s.prop("sign", rent, (170, 110), at=(110, 180), skins={"japanese": rent, "english": english})
+    english = {
+        "rent": sets.sign(["FOR", "RENT"]),
+        "bowls": sets.sign(["RICE BOWLS", "COMING SOON!"]),
+    }
+    s.prop("sign", rent, (230, 110), at=(110, 180), skins={"japanese": rent, "english": english})
     s.actor("emi", "cast_emi", at=(-150, 0))
     s.prop("bang", sets.bubble_mark("bang", 60), (60, 60), at=(-150, 330), shown=False)
 
@@ -136,8 +158,7 @@ def opening_street():
         pop(m, "bang", 1.0, 1.3)
         m.show("sign", (0, "rent"))
 
-    s.scene("scene1", 1.4, cast={"emi": ("walk", walk_in, ("eyes", "mouth_open"))},
-            props=props_see)
+    s.scene("scene1", 1.4, cast={"emi": ("walk", walk_in, ("eyes", "mouth_open"))}, props=props_see)
 
     def cheer(m, p):
         hop(m, 0.3, 30, 0.4)
@@ -149,8 +170,9 @@ def opening_street():
         m.scale("sign", flip, 1.0)
         m.show("sign", (0, "rent"), (0.7, "bowls"))
 
-    s.scene("scene2", 1.6, cast={"emi": ("idle", cheer, ("eyes_happy", "mouth_grin"))},
-            props=props_turn)
+    s.scene(
+        "scene2", 1.6, cast={"emi": ("idle", cheer, ("eyes_happy", "mouth_grin"))}, props=props_turn
+    )
     return s.build()
 
 
@@ -161,7 +183,7 @@ def rank2_night():
     s.prop("lamp", sets.lamp(), (70, 120), at=(-200, 370))
     s.actor("emi", "cast_emi_kimono", at=(-70, 10))
     s.actor("reika", "cast_reika", at=(150, 0))
-    s.prop("badge", sets.rank_badge(), (110, 140), at=(-120, 250), shown=False)
+    s.prop("badge", sets.rank_badge(), (110, 140), at=(-170, 250), shown=False)
     s.prop("counter", sets.counter(), (620, 120), at=(-60, 40))
     s.prop("coins", sets.coins(), (90, 70), at=(-20, 120))
     s.prop("sparkle", sets.bubble_mark("sparkle", 40), (40, 40), at=(-10, 160))
@@ -180,15 +202,28 @@ def rank2_night():
         m.fade("sparkle", wave(0.5, 0.8) + constant(0.5))
         m.scale("sparkle", wave(0.2, 0.8) + constant(1.0), wave(0.2, 0.8) + constant(1.0))
 
-    s.scene("scene1", 1.6, cast={"emi": ("idle", giggle, grin), "reika": ("walk", walk_in, None)},
-            props=twinkle)
-    s.scene("scene1_loop", 2.4,
-            cast={"emi": ("idle", giggle, grin), "reika": ("idle", None, ("eyes", "mouth"))},
-            props=twinkle)
+    s.scene(
+        "scene1",
+        1.6,
+        cast={"emi": ("idle", giggle, grin), "reika": ("walk", walk_in, None)},
+        props=twinkle,
+    )
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"emi": ("idle", giggle, grin), "reika": ("idle", None, ("eyes", "mouth"))},
+        props=twinkle,
+    )
 
     def raise_badge(m, p):
-        reach(m, p, "r", poses((0, -10.0), (0.5, -40.0)), poses((0, 118.0), (0.5, 70.0)),
-              elbow_out=OUT["r"])
+        reach(
+            m,
+            p,
+            "r",
+            poses((0, -10.0), (0.5, -44.0)),
+            poses((0, 118.0), (0.5, 84.0)),
+            elbow_out=OUT["r"],
+        )
 
     def badge_up(m):
         m.show("badge", (0, "badge"))
@@ -196,24 +231,37 @@ def rank2_night():
         m.turn("badge", poses((0, 0), (0.5, 0, "out"), (0.7, 10), (1.0, -6), (1.2, 0)))
         twinkle(m)
 
-    s.scene("scene2", 1.2, cast={"emi": ("idle", raise_badge, grin), "reika": ("idle", None, None)},
-            props=badge_up)
+    s.scene(
+        "scene2",
+        1.2,
+        cast={"emi": ("idle", raise_badge, grin), "reika": ("idle", None, None)},
+        props=badge_up,
+    )
 
     def hold_badge(m, p):
-        reach(m, p, "r", constant(-40), constant(70), elbow_out=OUT["r"])
+        reach(m, p, "r", constant(-44), constant(84), elbow_out=OUT["r"])
 
     def badge_wave(m):
         m.show("badge", (0, "badge"))
         m.turn("badge", wave(6, 1.2))
         twinkle(m)
 
-    s.scene("scene2_loop", 2.4,
-            cast={"emi": ("talk", hold_badge, None), "reika": ("idle", None, None)},
-            props=badge_wave)
+    s.scene(
+        "scene2_loop",
+        2.4,
+        cast={"emi": ("talk", hold_badge, None), "reika": ("idle", None, None)},
+        props=badge_wave,
+    )
 
     def droop(m, p):
-        reach(m, p, "r", poses((0, -40.0), (0.4, -10.0)), poses((0, 70.0), (0.4, 118.0)),
-              elbow_out=OUT["r"])
+        reach(
+            m,
+            p,
+            "r",
+            poses((0, -44.0), (0.4, -10.0)),
+            poses((0, 84.0), (0.4, 118.0)),
+            elbow_out=OUT["r"],
+        )
         slump(m, 0.4, 0.8)
 
     def melt(m):
@@ -225,9 +273,13 @@ def rank2_night():
         m.fade("gloom", poses((0, 0.0), (0.7, 0.0), (1.3, 1.0)))
         m.fade("sparkle", 0.0)
 
-    s.scene("scene3", 1.4,
-            cast={"emi": ("idle", droop, ("eyes_sad", "mouth_sad")), "reika": ("idle", None, None)},
-            props=melt, events=[(0.5, "sound")])
+    s.scene(
+        "scene3",
+        1.4,
+        cast={"emi": ("idle", droop, ("eyes_sad", "mouth_sad")), "reika": ("idle", None, None)},
+        props=melt,
+        events=[(0.5, "sound")],
+    )
 
     def sulk(m, p):
         slump(m, -1, 0)
@@ -238,8 +290,10 @@ def rank2_night():
         m.fade("gloom", wave(0.15, 1.6) + constant(0.85))
         m.fade("sparkle", 0.0)
 
-    s.scene("scene3_loop", 3.2,
-            cast={"emi": ("idle", sulk, ("eyes_sad", "mouth_sad")),
-                  "reika": ("talk", None, None)},
-            props=gloom)
+    s.scene(
+        "scene3_loop",
+        3.2,
+        cast={"emi": ("idle", sulk, ("eyes_sad", "mouth_sad")), "reika": ("talk", None, None)},
+        props=gloom,
+    )
     return s.build()

@@ -81,7 +81,9 @@ class Stage:
                 entry.update(parent="root", at=[at[0], at[1]], scale=[sx, scale])
             self.bones.append(entry)
         for slot in rig["slots"]:
-            self.slots.append(dict(slot, name=f"{name}_{slot['name']}", bone=f"{name}_{slot['bone']}"))
+            self.slots.append(
+                dict(slot, name=f"{name}_{slot['name']}", bone=f"{name}_{slot['bone']}")
+            )
         for skin, entries in rig["skins"].items():
             mine = self.skins.setdefault(skin, {})
             for slot, pictures in entries.items():
