@@ -8,6 +8,8 @@
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
+#include "screens/story/SceneOpening.h"
+#include "screens/story/SceneRankup.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
 #include "screens/town/SceneShoppingFoodstuff.h"
@@ -26,11 +28,11 @@ struct SceneRow {
 // By scene index.
 constexpr SceneRow kScenes[] = {
     {"Loading", [] { return static_cast<KScene*>(SceneLoading::scene()); }},
-    {"Opening", nullptr},
+    {"Opening", [] { return static_cast<KScene*>(SceneOpening::scene()); }},
     {"Ending", nullptr},
     {"Endroll", nullptr},
     {"Floor(Main)", nullptr},
-    {"Rankup", nullptr},
+    {"Rankup", [] { return static_cast<KScene*>(SceneRankup::scene()); }},
     {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
     {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},

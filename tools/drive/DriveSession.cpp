@@ -166,6 +166,11 @@ bool DriveSession::set(const Set& set, std::string& error) {
             error = "there is no scene " + std::to_string(set.value);
             return false;
         }
+        // The rank-up story is of the rank the game has reached, as the floor would ask for it.
+        MyGameManager* game = MyGameManager::sharedManager();
+        if (set.value == 5 && game && game->isValidId()) {
+            KSceneManager::sharedManager()->getSceneParameter().add(0, game->getRank());
+        }
         KSceneManager::sharedManager()->changeScene(set.value, true);
         return true;
     }

@@ -1,0 +1,14 @@
+"""The story's pictures and scenes: the frame with its window, the room behind the stage, the
+opening's three scenes and the rank-up stories."""
+
+from story import scenes, sets
+from tool.recipes import composed, picture
+
+OUTPUTS = [
+    picture("image/opening_background.png", composed("frame", sets.frame_picture()), sets.SIZE),
+    picture("image/opening_background_001.png", composed("room", sets.room_picture()), sets.SIZE),
+    scenes.opening_home(),
+    scenes.opening_idea(),
+    scenes.opening_street(),
+    scenes.rank2_night(),
+]

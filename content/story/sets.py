@@ -1,0 +1,492 @@
+"""The story's pictures: the frame with its window, the room behind the stage, and the sets
+and props the scenes stand among. Drawn the sheets' way: a dark line, a shade and a base."""
+
+import math
+
+from tool.kit import palette, rooms
+from tool.kit.shade import ground_shadow, shaded
+from tool.kit.svg import Doc, el, group, text
+
+SIZE = (720, 960)
+# The frame's window, in picture space (y down): the layer puts the point 654 up on its centre.
+WINDOW = (110, 92, 610, 520)
+RADIUS = 26
+
+
+def frame_picture():
+    """A paper screen with a wooden frame round the window; the bubble sits on its lower half."""
+    w, h = SIZE
+    x0, y0, x1, y1 = WINDOW
+    doc = Doc(w, h)
+    hole = (
+        f"M{x0 + RADIUS} {y0}H{x1 - RADIUS}Q{x1} {y0} {x1} {y0 + RADIUS}V{y1 - RADIUS}"
+        f"Q{x1} {y1} {x1 - RADIUS} {y1}H{x0 + RADIUS}Q{x0} {y1} {x0} {y1 - RADIUS}"
+        f"V{y0 + RADIUS}Q{x0} {y0} {x0 + RADIUS} {y0}Z"
+    )
+    outside = f"M0 0H{w}V{h}H0Z"
+    doc.add(el("path", d=outside + hole, fill=palette.PAPER, fill_rule="evenodd"))
+    # the paper's lattice, faint
+    lattice = []
+    for x in range(0, w + 1, 60):
+        lattice.append(f"M{x} 0V{h}")
+    for y in range(0, h + 1, 80):
+        lattice.append(f"M0 {y}H{w}")
+    doc.add(
+        group(
+            el("path", d="".join(lattice), stroke=palette.CREAM_SHADE, stroke_width=3, fill="none"),
+            clip_path=_clip_outside(doc, outside + hole),
+        )
+    )
+    pad = 16
+    rim = (
+        f"M{x0 - pad + RADIUS} {y0 - pad}H{x1 + pad - RADIUS}Q{x1 + pad} {y0 - pad} {x1 + pad} "
+        f"{y0 - pad + RADIUS}V{y1 + pad - RADIUS}Q{x1 + pad} {y1 + pad} {x1 + pad - RADIUS} "
+        f"{y1 + pad}H{x0 - pad + RADIUS}Q{x0 - pad} {y1 + pad} {x0 - pad} {y1 + pad - RADIUS}V"
+        f"{y0 - pad + RADIUS}Q{x0 - pad} {y0 - pad} {x0 - pad + RADIUS} {y0 - pad}Z"
+    )
+    doc.add(el("path", d=rim + hole, fill=palette.WOOD, fill_rule="evenodd"))
+    doc.add(el("path", d=rim, fill="none", stroke=palette.INK, stroke_width=2.4))
+    doc.add(el("path", d=hole, fill="none", stroke=palette.WOOD_DARK, stroke_width=5))
+    doc.add(el("path", d=hole, fill="none", stroke=palette.INK, stroke_width=2))
+    # grain on the rim
+    for i, y in enumerate(range(y0 + 40, y1 - 20, 70)):
+        doc.add(
+            el(
+                "path",
+                d=f"M{x0 - 8} {y}q-2 18 0 34",
+                stroke=palette.WOOD_DARK,
+                stroke_width=1.4,
+                fill="none",
+                opacity=0.6,
+            )
+        )
+        doc.add(
+            el(
+                "path",
+                d=f"M{x1 + 8} {y + 30}q2 18 0 34",
+                stroke=palette.WOOD_DARK,
+                stroke_width=1.4,
+                fill="none",
+                opacity=0.6,
+            )
+        )
+    # a short noren across the window's top, in the diner's indigo
+    panels, top, depth = 5, y0 - 4, 44
+    width = (x1 - x0 - 40) / panels
+    for i in range(panels):
+        left = x0 + 20 + i * width + 2
+        d = f"M{left} {top}h{width - 4}v{depth}q{-(width - 4) / 2} 8 {-(width - 4)} 0Z"
+        doc.add(shaded(doc, d, palette.INDIGO, line=1.8))
+    doc.add(
+        el(
+            "rect",
+            x=x0 - 6,
+            y=top - 10,
+            width=x1 - x0 + 12,
+            height=12,
+            rx=5,
+            fill=palette.WOOD_DARK,
+            stroke=palette.INK,
+            stroke_width=1.8,
+        )
+    )
+    doc.add(
+        el(
+            "circle",
+            cx=w / 2,
+            cy=top + 22,
+            r=13,
+            fill=palette.CREAM,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    doc.add(el("path", d=f"M{w / 2 - 7} {top + 24}q7 -9 14 0q-7 6 -14 0Z", fill=palette.VERMILION))
+    return str(doc)
+
+
+def _clip_outside(doc, d):
+    name = doc.uid("frame")
+    doc.define(el("clipPath", el("path", d=d, clip_rule="evenodd"), id=name))
+    return f"url(#{name})"
+
+
+def room_picture():
+    """The diner's back wall behind the stage: tiles, a shelf of jars, a paper lantern."""
+    w, h = SIZE
+    doc = Doc(w, h)
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill="#FFF3DC"))
+    doc.add(rooms.tiles(doc, 60, 400, size=52))
+    doc.add(rooms.planks(400, 620))
+    doc.add(el("rect", x=0, y=620, width=w, height=h - 620, fill=palette.WOOD_DARK))
+    jars = (
+        rooms.jar(doc, 172, 188, 36, 42),
+        rooms.jar(doc, 222, 188, 40, 46, lid=palette.LEAF),
+        rooms.jar(doc, 276, 188, 32, 40, lid=palette.YOLK),
+    )
+    doc.add(rooms.shelf(doc, 150, 190, 190, things=jars))
+    doc.add(rooms.glow(560, 170, 90, 90))
+    doc.add(el("path", d="M560 80V118", stroke=palette.INK, stroke_width=2))
+    lantern = "M532 128Q560 112 588 128Q600 170 588 212Q560 228 532 212Q520 170 532 128Z"
+    doc.add(shaded(doc, lantern, palette.VERMILION, line=2))
+    for y in (142, 170, 198):
+        doc.add(
+            el(
+                "path",
+                d=f"M527 {y}Q560 {y + 8} 593 {y}",
+                stroke=palette.VERMILION_INK,
+                stroke_width=1.4,
+                fill="none",
+            )
+        )
+    doc.add(el("rect", x=546, y=118, width=28, height=10, fill=palette.INK))
+    doc.add(el("rect", x=546, y=214, width=28, height=10, fill=palette.INK))
+    return str(doc)
+
+
+def _doc(w, h):
+    return Doc(w, h)
+
+
+def counter(width=620, height=120):
+    doc = _doc(width, height)
+    top = f"M4 6H{width - 4}V30H4Z"
+    face = f"M14 30H{width - 14}V{height - 4}H14Z"
+    doc.add(shaded(doc, face, palette.WOOD, line=2))
+    for x in range(60, width - 40, 90):
+        doc.add(
+            el(
+                "path",
+                d=f"M{x} 40v{height - 56}",
+                stroke=palette.WOOD_DARK,
+                stroke_width=1.5,
+                opacity=0.7,
+            )
+        )
+    doc.add(shaded(doc, top, palette.WOOD_LIGHT, line=2))
+    return str(doc)
+
+
+def fridge(width=120, height=210, open_door=False):
+    doc = _doc(width + (60 if open_door else 0), height)
+    body = f"M4 4H{width - 4}V{height - 4}H4Z"
+    doc.add(shaded(doc, body, "#EAF2F4", line=2))
+    doc.add(el("path", d=f"M6 {height * 0.36}H{width - 6}", stroke=palette.INK, stroke_width=2))
+    doc.add(el("rect", x=width - 22, y=24, width=7, height=36, rx=3, fill=palette.INK))
+    doc.add(
+        el("rect", x=width - 22, y=height * 0.36 + 18, width=7, height=46, rx=3, fill=palette.INK)
+    )
+    for i, (x, y) in enumerate(((18, 30), (46, 40))):
+        doc.add(
+            el(
+                "rect",
+                x=x,
+                y=y,
+                width=18,
+                height=14,
+                rx=3,
+                fill=(palette.YOLK, palette.SAKURA)[i],
+                stroke=palette.INK,
+                stroke_width=1.2,
+            )
+        )
+    return str(doc)
+
+
+def chocolate_stack(width=140, height=110):
+    """The chocolate shop's leftovers: bars in brown wrappers, stacked."""
+    doc = _doc(width, height)
+    for row in range(4):
+        for col in range(3 - row % 2):
+            x = 8 + col * 42 + (row % 2) * 21
+            y = height - 8 - (row + 1) * 22
+            bar = f"M{x} {y}h38v20h-38Z"
+            doc.add(shaded(doc, bar, "#7A4A2E", line=1.6))
+            doc.add(
+                el(
+                    "rect",
+                    x=x + 12,
+                    y=y + 2,
+                    width=14,
+                    height=16,
+                    fill=palette.VERMILION,
+                    stroke=palette.INK,
+                    stroke_width=1,
+                )
+            )
+    return str(doc)
+
+
+def bubble_mark(kind, size=60):
+    """A mark over a head: "!" surprise, a light bulb, sweat, a tummy rumble, sparkles."""
+    doc = _doc(size, size)
+    c = size / 2
+    if kind == "bang":
+        doc.add(shaded(doc, f"M{c - 6} 6h12l-3 {size - 26}h-6Z", palette.VERMILION, line=1.8))
+        doc.add(
+            el(
+                "circle",
+                cx=c,
+                cy=size - 10,
+                r=6,
+                fill=palette.VERMILION,
+                stroke=palette.INK,
+                stroke_width=1.8,
+            )
+        )
+    elif kind == "bulb":
+        doc.add(rooms.glow(c, c - 4, c, c, opacity=0.45, rings=4))
+        doc.add(
+            shaded(
+                doc,
+                f"M{c} 8a{c - 14} {c - 14} 0 0 1 9 34v6h-18v-6a{c - 14} {c - 14} 0 0 1 9 -34Z",
+                palette.YOLK,
+                line=2,
+            )
+        )
+        doc.add(
+            el(
+                "rect",
+                x=c - 9,
+                y=48,
+                width=18,
+                height=8,
+                rx=2,
+                fill="#9AA6AE",
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+    elif kind == "sweat":
+        doc.add(
+            shaded(
+                doc, f"M{c} 8q14 22 10 32a10 10 0 0 1 -20 0q-4 -10 10 -32Z", palette.SKY, line=1.8
+            )
+        )
+    elif kind == "rumble":
+        d = f"M8 {c}q6 -10 12 0t12 0t12 0t12 0"
+        doc.add(el("path", d=d, fill="none", stroke=palette.INK, stroke_width=3))
+        doc.add(
+            el(
+                "path",
+                d=f"M8 {c + 12}q6 -10 12 0t12 0t12 0",
+                fill="none",
+                stroke=palette.INK,
+                stroke_width=2.4,
+            )
+        )
+    elif kind == "sparkle":
+        star = (
+            f"M{c} 4Q{c + 4} {c - 4} {size - 4} {c}Q{c + 4} {c + 4} {c} {size - 4}"
+            f"Q{c - 4} {c + 4} 4 {c}Q{c - 4} {c - 4} {c} 4Z"
+        )
+        doc.add(shaded(doc, star, palette.YOLK, line=1.6))
+    elif kind == "gloom":
+        for i, x in enumerate((14, 26, 38, 50)):
+            doc.add(
+                el(
+                    "path",
+                    d=f"M{x} 6V{size - 10 - (i % 2) * 10}",
+                    stroke="#5B5F86",
+                    stroke_width=3,
+                    fill="none",
+                )
+            )
+    return str(doc)
+
+
+def coins(width=90, height=70):
+    doc = _doc(width, height)
+    for i in range(5):
+        y = height - 12 - i * 9
+        doc.add(
+            el(
+                "ellipse",
+                cx=28,
+                cy=y,
+                rx=20,
+                ry=7,
+                fill=palette.YOLK,
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+    for i in range(3):
+        y = height - 12 - i * 9
+        doc.add(
+            el(
+                "ellipse",
+                cx=64,
+                cy=y,
+                rx=20,
+                ry=7,
+                fill=palette.YOLK_SHADE,
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+    doc.add(ground_shadow(width / 2, height - 4, 40, 5))
+    return str(doc)
+
+
+def rank_badge(size=110, number="2"):
+    """A rosette with the new rank on it."""
+    doc = _doc(size, size + 30)
+    c = size / 2
+    for dx in (-14, 14):
+        tail = f"M{c + dx - 10} {c}l-6 {c + 22}l16 -10l16 10l-6 {-(c + 22)}Z"
+        doc.add(shaded(doc, tail, palette.VERMILION, line=1.8))
+    points = []
+    for i in range(24):
+        r = c - 4 if i % 2 == 0 else c - 12
+        a = math.pi * 2 * i / 24
+        points.append(f"{c + r * math.cos(a):.1f} {c + r * math.sin(a):.1f}")
+    doc.add(shaded(doc, "M" + "L".join(points) + "Z", palette.YOLK, line=2))
+    doc.add(
+        el("circle", cx=c, cy=c, r=c - 22, fill=palette.CREAM, stroke=palette.INK, stroke_width=1.8)
+    )
+    doc.add(
+        text(
+            number,
+            x=c,
+            y=c + 15,
+            font_size=44,
+            font_weight="bold",
+            text_anchor="middle",
+            fill=palette.VERMILION_SHADE,
+        )
+    )
+    return str(doc)
+
+
+def melted_bar(width=90, height=60):
+    """A chocolate bar gone soft: it sags and drips."""
+    doc = _doc(width, height)
+    d = "M6 14Q45 4 84 14L84 28Q80 44 74 30Q66 52 58 32Q50 40 40 34Q30 56 22 32Q12 40 6 28Z"
+    doc.add(shaded(doc, d, "#7A4A2E", line=1.8))
+    doc.add(
+        el(
+            "rect",
+            x=36,
+            y=12,
+            width=18,
+            height=14,
+            fill=palette.VERMILION,
+            stroke=palette.INK,
+            stroke_width=1.1,
+            transform="rotate(-4 45 19)",
+        )
+    )
+    return str(doc)
+
+
+def sign(words, width=230, height=110, colour=palette.CREAM):
+    """A paper sign taped to a shop's glass; `words` is a list of lines."""
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M6 8H{width - 6}V{height - 6}H6Z", colour, line=2))
+    size = 24 if len(words) > 1 else 30
+    for i, line in enumerate(words):
+        y = height / 2 + (i - (len(words) - 1) / 2) * (size + 6) + size / 3
+        doc.add(
+            text(
+                line,
+                x=width / 2,
+                y=y,
+                font_size=size,
+                font_weight="bold",
+                text_anchor="middle",
+                fill=palette.VERMILION_SHADE,
+            )
+        )
+    for x in (14, width - 30):
+        doc.add(el("rect", x=x, y=2, width=16, height=10, fill=palette.SAKURA_LIGHT, opacity=0.9))
+    return str(doc)
+
+
+def shop_front(width=380, height=300):
+    """An empty shop on the high street: shutters half up, dark glass, a bare lintel."""
+    doc = _doc(width, height)
+    wall = f"M4 4H{width - 4}V{height - 4}H4Z"
+    doc.add(shaded(doc, wall, "#E9DCC6", line=2))
+    doc.add(shaded(doc, f"M0 4H{width}V46H0Z", palette.WOOD_DARK, line=2))
+    glass = f"M34 70H{width - 34}V{height - 4}H34Z"
+    doc.add(shaded(doc, glass, "#5E7584", line=2))
+    doc.add(el("path", d=f"M{width / 2} 70V{height - 4}", stroke=palette.INK, stroke_width=2))
+    for i in range(5):
+        y = 70 + i * 14
+        doc.add(
+            el(
+                "rect",
+                x=34,
+                y=y,
+                width=width - 68,
+                height=14,
+                fill="#B9BEC4",
+                stroke=palette.INK,
+                stroke_width=1.2,
+            )
+        )
+    doc.add(
+        el(
+            "path",
+            d=f"M60 170l40 -40M80 200l50 -50M{width - 120} 190l40 -40",
+            stroke=palette.WHITE,
+            stroke_width=3,
+            opacity=0.35,
+        )
+    )
+    return str(doc)
+
+
+def street(width=720, height=140):
+    """The pavement and kerb of the high street."""
+    doc = _doc(width, height)
+    doc.add(el("rect", x=0, y=0, width=width, height=height, fill="#D8CDBB"))
+    for x in range(0, width, 60):
+        doc.add(el("path", d=f"M{x} 0l-20 {height}", stroke="#BFB29C", stroke_width=2))
+    doc.add(el("rect", x=0, y=0, width=width, height=8, fill="#A89A86"))
+    return str(doc)
+
+
+def sky_with_houses(width=720, height=300):
+    doc = _doc(width, height)
+    doc.add(el("rect", x=0, y=0, width=width, height=height, fill=palette.SKY))
+    for x, w, h, roof in (
+        (0, 150, 170, palette.VERMILION),
+        (160, 120, 200, palette.INDIGO_LIGHT),
+        (560, 160, 180, palette.LEAF_SHADE),
+    ):
+        doc.add(shaded(doc, f"M{x} {height}V{height - h}H{x + w}V{height}Z", "#F3E6CF", line=1.6))
+        doc.add(
+            shaded(
+                doc,
+                f"M{x - 8} {height - h + 4}L{x + w / 2} {height - h - 36}"
+                f"L{x + w + 8} {height - h + 4}Z",
+                roof,
+                line=1.6,
+            )
+        )
+    for cx, cy in ((330, 70), (460, 110)):
+        doc.add(el("ellipse", cx=cx, cy=cy, rx=52, ry=18, fill=palette.WHITE, opacity=0.9))
+    return str(doc)
+
+
+def lamp(width=70, height=120):
+    doc = _doc(width, height)
+    doc.add(rooms.glow(width / 2, 50, 34, 34, opacity=0.5, rings=4))
+    c, r = width / 2, width - 14
+    body = f"M14 26Q{c} 12 {r} 26Q{width - 6} 56 {r} 84Q{c} 96 14 84Q6 56 14 26Z"
+    doc.add(shaded(doc, body, palette.VERMILION, line=2))
+    doc.add(el("path", d=f"M{width / 2} 0V16", stroke=palette.INK, stroke_width=2))
+    return str(doc)
+
+
+def night_wall(width, height):
+    """The diner's back wall after closing, as a piece of the stage: the room, dimmed."""
+    x0, y0 = 100, 86
+    room = room_picture()
+    inner = room[room.index(">", room.index("<svg")) + 1 : room.rindex("</svg>")]
+    doc = Doc(width, height)
+    doc.add(group(inner, transform=f"translate({-x0} {-y0})"))
+    doc.add(el("rect", x=0, y=0, width=width, height=height, fill=palette.INDIGO, opacity=0.38))
+    return str(doc)

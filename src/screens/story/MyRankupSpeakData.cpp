@@ -1,0 +1,38 @@
+#include "screens/story/MyRankupSpeakData.h"
+
+#include "screens/story/MyRankupSpeakLayer.h"
+#include "ui/system/AudioEngineManager.h"
+
+std::unique_ptr<MyRankupSpeakData> MyRankupSpeakData::create(MyRankupSpeakLayer* layer, int rank) {
+    switch (rank) {
+        case 2:
+            return std::make_unique<MyRankupSpeakDataRank2>(layer);
+        default:
+            return nullptr;
+    }
+}
+
+MyRankupSpeakData::MyRankupSpeakData(MyRankupSpeakLayer* layer, std::span<const MyStoryStep> steps,
+                                     bool background)
+    : MySpeakNextActionAtRankup(layer), m_steps(steps) {
+    lastStepIndex = static_cast<int>(steps.size()) - 1;
+    if (!background) return;
+    layer->constructBackgroundImage(MyStorySpeakLayer::kBackground, [layer](eng::Sprite* picture) {
+        layer->placeOnBottom(picture, MyStorySpeakLayer::kBackgroundY);
+    });
+}
+
+void MyRankupSpeakData::initialize() { setUp(); }
+
+void MyRankupSpeakData::begin(const char* music, const MyStoryStep& setup) {
+    layer()->playStage(setup, *this);
+    AudioEngineManager::getInstance()->playBackgroundMusic(music, true);
+}
+
+void MyRankupSpeakData::constructText() {
+    if (isFinished()) return;
+    const int index = stepIndex;
+    layer()->playStep(m_steps[index], *this);
+    onStep(index);
+    advance();
+}

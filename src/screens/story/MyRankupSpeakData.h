@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "screens/story/MySpeakNextActionAtRankup.h"
+#include "screens/story/MyStoryStep.h"
+
+// A rank-up story told from its table of steps. Its stage: the background picture (all but the
+// first story), the skeleton files named after the rank, and the music.
+class MyRankupSpeakData : public MySpeakNextActionAtRankup {
+public:
+    // The script of a rank from 2 to 9; null for any other.
+    static std::unique_ptr<MyRankupSpeakData> create(MyRankupSpeakLayer* layer, int rank);
+
+    void initialize() override;
+    void constructText() override;
+
+protected:
+    MyRankupSpeakData(MyRankupSpeakLayer* layer, std::span<const MyStoryStep> steps,
+                      bool background);
+    // Sets the music going and plays what the story shows before its first line.
+    void begin(const char* music, const MyStoryStep& setup);
+    // What a script adds to a step after its row has been played.
+    virtual void onStep(int index) {}
+    // The setup before the first line.
+    virtual void setUp() = 0;
+
+private:
+    std::span<const MyStoryStep> m_steps;
+};
+
+#define RANKUP_SCRIPT(Name)                       \
+    class Name : public MyRankupSpeakData {       \
+    public:                                       \
+        explicit Name(MyRankupSpeakLayer* layer); \
+                                                  \
+    protected:                                    \
+        void setUp() override;                    \
+    }
+
+RANKUP_SCRIPT(MyRankupSpeakDataRank2);
+
+#undef RANKUP_SCRIPT

@@ -1,0 +1,160 @@
+#include "screens/story/MyStorySpeakLayer.h"
+
+#include <string_view>
+
+#include "engine/system/Language.h"
+#include "ui/system/MySounds.h"
+
+namespace {
+
+constexpr eng::Vec2 kBubbleAt{0, 15};
+constexpr int kBackgroundZ = 0;
+constexpr int kSkeletonZ = 1;
+constexpr int kOverlayZ = 3;
+constexpr int kBubbleZ = 4;
+constexpr const char* kJapaneseSkin = "japanese";
+constexpr const char* kEnglishSkin = "english";
+
+std::string withExtension(const char* stem, const char* extension) {
+    return std::string(stem) + extension;
+}
+
+}  // namespace
+
+MyStorySpeakLayer::MyStorySpeakLayer() : m_language(eng::Language::current()) {}
+
+bool MyStorySpeakLayer::initFrame(eng::Size size, bool overlayVisible) {
+    if (!eng::Layer::init()) return false;
+    setContentSize(size);
+    if (eng::Sprite* overlay = m_cache.createSprite(kOverlay)) {
+        m_overlay = overlay;
+        placeOnBottom(overlay, kOverlayY);
+        overlay->setVisible(overlayVisible);
+        addChild(overlay, kOverlayZ);
+    }
+    if (!makeSpeakLayer(kBubbleAt, kBubbleZ)) return false;
+    setTouchEnabled(true);
+    setTouchMode(eng::TouchMode::OneByOne);
+    return true;
+}
+
+void MyStorySpeakLayer::placeOnBottom(eng::Sprite* sprite, float y) const {
+    const float height = sprite->contentSize().height;
+    sprite->setAnchorPoint({0.5f, height > 0 ? y / height : 0});
+    sprite->setPosition(contentSize().width / 2, y);
+}
+
+bool MyStorySpeakLayer::constructSkeletonData(const char* jsonPath, const char* atlasPath,
+                                              float scale) {
+    if (jsonPath == nullptr || atlasPath == nullptr) return false;
+    if (m_skeleton) {
+        m_skeleton->clearTracks();
+        m_skeleton->removeFromParent();
+        m_skeleton = nullptr;
+    }
+    eng::SkeletonNode* skeleton = eng::SkeletonNode::create(jsonPath, atlasPath, scale);
+    if (skeleton == nullptr) return false;
+    m_skeleton = skeleton;
+    addChild(skeleton, kSkeletonZ);
+    skeleton->setStartListener([this](int track) { onStartAnimationAtSkeleton(track); });
+    skeleton->setEndListener([this](int track) { onEndAnimationAtSkeleton(track); });
+    skeleton->setCompleteListener(
+        [this](int track, int loops) { onCompleteAnimationAtSkeleton(track, loops); });
+    skeleton->setEventListener(
+        [this](int track, const std::string& event) { onEventAnimationAtSkeleton(track, event); });
+    return true;
+}
+
+void MyStorySpeakLayer::constructBackgroundImage(const char* path, const PictureSetup& setup) {
+    KCacheLocalManager::releaseCache(m_backgroundEntry);
+    m_background = nullptr;
+    eng::Sprite* picture = m_cache.createSprite(path, m_backgroundEntry);
+    if (picture == nullptr) return;
+    m_background = picture;
+    if (setup) setup(picture);
+    addChild(picture, kBackgroundZ);
+}
+
+void MyStorySpeakLayer::releaseBackgroundCache() {
+    m_background = nullptr;
+    KCacheLocalManager::releaseCache(m_backgroundEntry);
+}
+
+bool MyStorySpeakLayer::playAnimation(const char* name, bool loop) {
+    return m_skeleton && m_skeleton->setAnimation(0, name, loop) != nullptr;
+}
+
+void MyStorySpeakLayer::playStep(const MyStoryStep& step, MySpeakNextAction& record) {
+    step.line.sayOn(*getSpeakLayer(), m_language);
+    playStage(step, record);
+}
+
+void MyStorySpeakLayer::playStage(const MyStoryStep& step, MySpeakNextAction& record) {
+    const MyStoryStage& stage = step.stage;
+    if (stage.skeleton) {
+        constructSkeletonData(withExtension(stage.skeleton, ".json").c_str(),
+                              withExtension(stage.skeleton, ".atlas").c_str(), 1.0f);
+    }
+    bool playing = stage.animation == nullptr;
+    if (stage.animation) {
+        if (m_skeleton && stage.clearTracks) m_skeleton->clearTracks();
+        playing = playAnimation(stage.animation, stage.loop);
+    }
+    if (m_skeleton && (stage.place || stage.skeleton)) {
+        m_skeleton->setPosition(contentSize().width / 2, kSkeletonY);
+    }
+    if (m_skeleton && stage.skin) {
+        m_skeleton->setSkin(m_language == eng::Language::kJapanese ? kJapaneseSkin : kEnglishSkin);
+    }
+    if (stage.releaseBackground) releaseBackgroundCache();
+    // An animation that could not start never ends: the line then waits for a tap as usual.
+    if (!playing) return;
+    if (step.fadeIn == MyStoryFadeIn::kNone) record.fadeInAction = nullptr;
+    armAtEnd(step.atEnd, record);
+    armCues(step.cues, record);
+}
+
+void MyStorySpeakLayer::armCues(const MyStoryCues& cues, MySpeakNextAction& record) {
+    if (cues.empty()) return;
+    MySpeakNextAction::EventAction ring = [cues](int, const std::string& event) {
+        for (const MyStoryCue& cue : cues.cues) {
+            if (cue.prefix == nullptr) return;
+            if (std::string_view(event).starts_with(cue.prefix)) {
+                MySounds::playEffect(cue.sound);
+                return;
+            }
+        }
+    };
+    if (cues.kept) record.defaultEventAction = ring;
+    record.eventAction = std::move(ring);
+}
+
+void MyStorySpeakLayer::armAtEnd(const MyStoryAtEnd& atEnd, MySpeakNextAction& record) {
+    if (atEnd.empty()) return;
+    record.animationEndAction = [this, atEnd](int, int) {
+        if (atEnd.loop) playAnimation(atEnd.loop, true);
+        if (atEnd.wait) getSpeakLayer()->waitUserInput();
+    };
+}
+
+void MyStorySpeakLayer::onCompleteAnimationAtSkeleton(int track, int loopCount) {
+    if (MySpeakNextAction* record = speakNextAction()) {
+        record->runAnimationEndAction(track, loopCount);
+    }
+}
+
+void MyStorySpeakLayer::onEventAnimationAtSkeleton(int track, const std::string& event) {
+    if (MySpeakNextAction* record = speakNextAction()) record->runEventAction(track, event);
+}
+
+bool MyStorySpeakLayer::onTouchBegan(eng::Touch*) {
+    if (!m_busy) m_busy = true;
+    return false;
+}
+
+void MyStorySpeakLayer::onCompleteFadeIn() {
+    m_busy = false;
+    MySpeakDialogueLayer::onCompleteFadeIn();
+}
+
+void MyStorySpeakLayer::onTalkAdvanced(int) { MySounds::playEffect(MySounds::kCursor); }

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MySceneChanger.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/system/Language.h"
+#include "framework/SceneFixture.h"
+#include "framework/WritableFolder.h"
+#include "screens/story/MyOpeningSpeakLayer.h"
+#include "screens/story/MyRankupSpeakLayer.h"
+#include "screens/story/MyStorySpeakLayer.h"
+#include "screens/story/SceneOpening.h"
+#include "screens/story/SceneRankup.h"
+#include "ui/system/MySceneIndex.h"
+#include "ui/tutorial/MyTutorialStep.h"
+
+namespace {
+
+// The stories are real; every other screen is a probe that only says it was made.
+class StoryChanger : public ISceneChangeListener {
+public:
+    KScene* onCreateScene(int index) override {
+        if (index == kSceneOpening || index == kSceneRankup) return m_game.onCreateScene(index);
+        return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
+                                               nullptr);
+    }
+    void onChangeSecne(KScene* scene, int newIndex, int prevIndex) override {
+        m_game.onChangeSecne(scene, newIndex, prevIndex);
+    }
+    const char* getSceneName(int index) override { return m_game.getSceneName(index); }
+
+private:
+    MySceneChanger m_game;
+};
+
+struct Seen {
+    std::set<std::string> animations;
+    std::set<std::string> events;
+};
+
+// What a skeleton file holds.
+Seen contentsOf(const std::string& stem) {
+    Seen seen;
+    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
+    if (rig.is_discarded()) return seen;
+    for (const auto& [name, animation] : rig["animations"].items()) {
+        seen.animations.insert(name);
+        for (const auto& event : animation.value("events", nlohmann::json::array())) {
+            seen.events.insert(event[1].get<std::string>());
+        }
+    }
+    return seen;
+}
+
+class StoryTest : public fwtest::SceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        manager.setSceneChangeListener(&stories);
+        auto device = std::make_unique<eng::NullAudioDevice>(true);
+        audio = device.get();
+        eng::Audio::shared().setDevice(std::move(device));
+        eng::Language::set(GetParam());
+    }
+    void TearDown() override {
+        eng::Audio::shared().setDevice(nullptr);
+        SceneTest::TearDown();
+    }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void tapAt(eng::Vec2 p) {
+        director.touchesBegan({{1, p.x, 960 - p.y}});
+        director.touchesEnded({{1, p.x, 960 - p.y}});
+    }
+    // Taps the bubble every 4 s (longer than any animation a line waits for) until the scene
+    // changes; the number of taps, or -1 when it never changes.
+    int tapThrough(KScene* story, int most) {
+        for (int taps = 1; taps <= most; ++taps) {
+            seconds(4);
+            tapAt({360, 200});
+            seconds(0.5f);
+            if (manager.getCurrentScene() != story) return taps;
+        }
+        return -1;
+    }
+    std::vector<std::string> effects() {
+        std::vector<std::string> played;
+        for (const eng::AudioCall& call : audio->calls()) {
+            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
+        }
+        return played;
+    }
+    std::vector<std::string> music() {
+        std::vector<std::string> played;
+        for (const eng::AudioCall& call : audio->calls()) {
+            if (call.kind == eng::AudioCall::Kind::PlayMusic) played.push_back(call.path);
+        }
+        return played;
+    }
+    static bool contains(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+
+    WritableFolder folder;
+    StoryChanger stories;
+    eng::NullAudioDevice* audio = nullptr;
+};
+
+TEST_P(StoryTest, TheOpeningIsToldToItsEndAndStoresTheFirstTutorialStep) {
+    manager.changeScene(kSceneOpening, false);
+    seconds(1);
+    auto* opening = dynamic_cast<SceneOpening*>(manager.getCurrentScene());
+    ASSERT_NE(opening, nullptr);
+    // Nothing is said before the first tap, which zooms in and brings the first line.
+    EXPECT_FALSE(opening->getStoryLayer()->getSpeakLayer()->isVisible());
+    tapAt({360, 600});
+    seconds(1);
+    const std::string first = opening->getStoryLayer()->getSpeakLayer()->getText()->string();
+    EXPECT_EQ(first, GetParam() == eng::Language::kJapanese
+                         ? "あー食べたい！"
+                         : "I wanna eat something\nbut I don't know what!");
+    // Eight lines, one tap each, and one more to leave.
+    EXPECT_EQ(tapThrough(opening, 12), 8);
+    seconds(1);
+    EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
+    EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kOpeningFinish);
+
+    const Seen home = contentsOf("skeleton/op001");
+    const Seen idea = contentsOf("skeleton/op002");
+    const Seen street = contentsOf("skeleton/op003");
+    EXPECT_TRUE(home.animations.count("animation"));
+    for (const char* name : {"start", "loop", "scene2"}) EXPECT_TRUE(idea.animations.count(name));
+    for (const char* name : {"scene1", "scene2"}) EXPECT_TRUE(street.animations.count(name));
+}
+
+TEST_P(StoryTest, TheRankTwoStoryIsToldToItsEndWithItsMusicAndSounds) {
+    manager.getSceneParameter().add(SceneRankup::kRankKey, 2);
+    manager.changeScene(kSceneRankup, false);
+    seconds(0.5f);
+    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+    ASSERT_NE(rankup, nullptr);
+    EXPECT_EQ(tapThrough(rankup, 14), 10);
+    seconds(1);
+    // Not entered from the floor: back to the replay menu.
+    EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay);
+    EXPECT_TRUE(contains(music(), "sound/oo39_ys021.ogg"));
+    EXPECT_TRUE(contains(effects(), "sound/stupid3.ogg"));
+
+    const Seen night = contentsOf("skeleton/rank2_1");
+    for (const char* name :
+         {"scene1", "scene1_loop", "scene2", "scene2_loop", "scene3", "scene3_loop"}) {
+        EXPECT_TRUE(night.animations.count(name)) << name;
+    }
+    EXPECT_TRUE(night.events.count("sound"));
+}
+
+TEST_P(StoryTest, ARankWithoutAStoryLeavesThePlayerWhereTheyWere) {
+    manager.changeScene(kSceneReplay, false);
+    seconds(0.5f);
+    for (int rank : {0, 1, 10, -3}) {
+        manager.getSceneParameter().add(SceneRankup::kRankKey, rank);
+        manager.changeScene(kSceneRankup, false);
+        seconds(0.5f);
+        EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << rank;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, StoryTest,
+                         ::testing::Values(eng::Language::kJapanese, eng::Language::kEnglish));
+
+// A step that waits for its animation, on a skeleton whose files are missing.
+class BareStoryLayer : public MyStorySpeakLayer {
+public:
+    bool init() override {
+        return initFrame({720, 960}, true) && (armDefaultActions(record), true);
+    }
+    MySpeakNextAction record;
+
+protected:
+    MySpeakNextAction* speakNextAction() override { return &record; }
+    void buildStep(MySpeakNextAction& r) override {
+        using namespace story;
+        static constexpr MyStoryStep kStep = {{emi(0), kNone, {"あ", "Ah"}},
+                                              swapTo("skeleton/nowhere", "scene1"),
+                                              MyStoryFadeIn::kNone,
+                                              loopThenWait("scene1_loop")};
+        playStep(kStep, r);
+        r.advance();
+    }
+    bool onTalkEnded() override { return false; }
+};
+
+class StoryFrameTest : public fwtest::SceneTest {};
+
+TEST_F(StoryFrameTest, ALineWaitingForAMissingSkeletonStillTakesATap) {
+    fwtest::ProbeScene* scene = enter(kSceneOpening);
+    eng::Ref<BareStoryLayer> layer = eng::create<BareStoryLayer>();
+    ASSERT_TRUE(scene && layer);
+    scene->getContentLayer()->addChild(layer);
+    layer->record.lastStepIndex = 0;
+    layer->showText();
+    frames(60);
+    EXPECT_EQ(layer->getSkeleton(), nullptr);
+    EXPECT_FALSE(layer->getSpeakLayer()->isBusy());
+}
+
+}  // namespace
