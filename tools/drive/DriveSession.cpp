@@ -174,14 +174,18 @@ bool DriveSession::set(const Set& set, std::string& error) {
         KSceneManager::sharedManager()->changeScene(set.value, true);
         return true;
     }
+    MyGameManager* game = MyGameManager::sharedManager();
     if (set.what == "step") {
         if (!MyTutorialStep::write(set.value)) {
             error = "the step could not be stored";
             return false;
         }
+        // The model keeps its own mark of the finished tutorial, which the screens ask.
+        if (game && game->isValidId()) {
+            game->setFinishTutorial(set.value == MyTutorialStep::kAllFinish);
+        }
         return true;
     }
-    MyGameManager* game = MyGameManager::sharedManager();
     if (!game || !game->isValidId()) {
         error = "the save is not loaded yet";
         return false;
