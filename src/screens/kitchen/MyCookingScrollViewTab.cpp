@@ -9,7 +9,7 @@
 #include "model/showcase/MyShowCaseContainer.h"
 #include "screens/kitchen/MyCookingSortLayer.h"
 #include "screens/kitchen/MyCookingSounds.h"
-#include "screens/kitchen/MyKitchenTabs.h"
+#include "screens/kitchen/MyKitchenLook.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "ui/system/MySounds.h"
 
@@ -21,7 +21,6 @@ constexpr float kTabRow = 90;
 constexpr float kTabRowDrop = 140;
 // The header strip runs from the design area's left edge, 90 left of the game strip.
 constexpr float kStripLeft = -90;
-constexpr eng::Color4 kBand = {42, 53, 118, 255};
 constexpr float kBadgeScale = 0.5f;
 constexpr float kBadgeInset = 2;
 constexpr float kCounterWidth = 104;
@@ -38,7 +37,7 @@ bool MyCookingScrollViewTab::init(SceneCooking* scene, eng::Size size, float bot
     MyGameManager* game = MyGameManager::sharedManager();
     m_stock.clear();
     game->getFoodstuffContainer()->iterate(this, nullptr);
-    if (!loadTabAtlas(MyKitchenTabs::kSceneAtlas)) return false;
+    if (!loadTabAtlas(MyKitchenLook::kSceneAtlas)) return false;
 
     const eng::Size listSize(kWidth, height - bottomMargin - topMargin - kHeader - kTabRow);
     for (MenuKind kind = 0; kind < kKinds; ++kind) {
@@ -70,7 +69,7 @@ MyCookingScrollViewTab::~MyCookingScrollViewTab() {
 
 bool MyCookingScrollViewTab::buildTabs(float bottom) {
     for (MenuKind kind = 0; kind < kKinds; ++kind) {
-        const MyKitchenTabs::Frames& frames = MyKitchenTabs::kFrames[kind];
+        const MyKitchenLook::Frames& frames = MyKitchenLook::kTabFrames[kind];
         if (!addTab(kind, frames.on, frames.off)) return false;
     }
     placeTabRow(bottom, kWidth);
@@ -89,7 +88,8 @@ bool MyCookingScrollViewTab::buildTabs(float bottom) {
 
 bool MyCookingScrollViewTab::buildHeader(eng::Size size, float topMargin) {
     const float stripBottom = size.height - topMargin - kHeader;
-    eng::ColorLayer* strip = eng::ColorLayer::create(kBand, size.width, topMargin + kHeader);
+    eng::ColorLayer* strip =
+        eng::ColorLayer::create(MyKitchenLook::kBand, size.width, topMargin + kHeader);
     eng::Sprite* title = m_cache.createWithSpriteFrameName("cooking_title.png");
     eng::Sprite* stock = m_cache.createWithSpriteFrameName("cooking_stock_background.png");
     eng::Sprite* caption = m_cache.createWithSpriteFrameName("cooking_stock_label.png");

@@ -5,7 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/system/Settings.h"
 #include "screens/kitchen/MyCookingSounds.h"
-#include "screens/kitchen/MyKitchenTabs.h"
+#include "screens/kitchen/MyKitchenLook.h"
 #include "ui/list/MyScrollViewCell.h"
 #include "ui/system/MySounds.h"
 
@@ -32,7 +32,7 @@ int MyCookingSortLayer::storedSortType() {
 bool MyCookingSortLayer::init(Callback callback) {
     if (!callback || !eng::Layer::init()) return false;
     m_callback = std::move(callback);
-    const MyLanguageAtlas atlas(MyKitchenTabs::kSceneAtlas);
+    const MyLanguageAtlas atlas(MyKitchenLook::kSceneAtlas);
     m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (!m_batch) return false;
     addChild(m_batch, 0);

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "model/game/MyGameManager.h"
-#include "screens/kitchen/MyKitchenTabs.h"
+#include "screens/kitchen/MyKitchenLook.h"
 
 bool MyMenuScrollViewTab::init(eng::Size contentSize, float topHeight, float bottomHeight) {
     if (!MyScrollViewTabBase::init()) return false;
-    if (!loadTabAtlas(MyKitchenTabs::kSceneAtlas)) return false;
+    if (!loadTabAtlas(MyKitchenLook::kSceneAtlas)) return false;
     const eng::Size listSize(
         kWidth, contentSize.height - topHeight - bottomHeight - kTabRowHeight - kListGap);
     for (MenuKind kind = 0; kind < kKinds; ++kind) {
@@ -23,7 +23,7 @@ bool MyMenuScrollViewTab::init(eng::Size contentSize, float topHeight, float bot
     reloadLists();
 
     for (MenuKind kind = 0; kind < kKinds; ++kind) {
-        const MyKitchenTabs::Frames& frames = MyKitchenTabs::kFrames[kind];
+        const MyKitchenLook::Frames& frames = MyKitchenLook::kTabFrames[kind];
         if (!addTab(kind, frames.on, frames.off)) return false;
     }
     const float rowBottom = contentSize.height - topHeight - kTabRowHeight;

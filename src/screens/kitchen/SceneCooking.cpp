@@ -5,8 +5,7 @@
 #include "engine/system/Settings.h"
 #include "framework/app/AppSetting.h"
 #include "model/game/MyGameManager.h"
-#include "screens/kitchen/MyKitchenTabs.h"
-#include "ui/list/MyScrollViewCell.h"
+#include "screens/kitchen/MyKitchenLook.h"
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr eng::Color4 kBand = {42, 53, 118, 255};
 constexpr float kBottomBand = 91;
 constexpr float kButtonLift = 8;
 constexpr float kButtonInset = 20;
@@ -48,10 +46,7 @@ bool SceneCooking::onCreate(int prevIndex, const KSceneParameter&) {
             egg->setSize(kTutorialFoodstuffAtLeast);
         }
     }
-    const MyLanguageAtlas atlas(MyKitchenTabs::kSceneAtlas);
-    if (m_cache.loadTextureAtlas(atlas.image.c_str(), atlas.plist.c_str()).expired()) {
-        return false;
-    }
+    if (!MyKitchenLook::addBackdrop(m_cache, getContentLayer())) return false;
 
     AppSetting* setting = AppSetting::sharedSetting();
     const float banner = setting->getAdBannerHeight();
@@ -60,11 +55,6 @@ bool SceneCooking::onCreate(int prevIndex, const KSceneParameter&) {
     const eng::Size valid = getValidGameContentSize();
     eng::Layer* content = getContentLayer();
 
-    if (eng::Sprite* background = m_cache.createSprite("image/cooking_background.png")) {
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-        content->addChild(background);
-    }
     // The screen is its lists: without them it is not made.
     m_tabLayer = MyCookingScrollViewTab::create(this, size, banner + kBottomBand,
                                                 setting->getStatusBarHeight());
@@ -78,7 +68,8 @@ bool SceneCooking::onCreate(int prevIndex, const KSceneParameter&) {
     m_sortLayer->setPosition((size.width - m_sortLayer->contentSize().width) / 2, kSortPopupBottom);
     m_sortLayer->setVisible(false);
     content->addChild(m_sortLayer, 3);
-    content->addChild(eng::ColorLayer::create(kBand, size.width, banner + kBottomBand), 1);
+    content->addChild(
+        eng::ColorLayer::create(MyKitchenLook::kBand, size.width, banner + kBottomBand), 1);
     if (!buildButtons(size, banner)) return false;
     content->addChild(m_toast, 10);
 

@@ -3,14 +3,12 @@
 #include "engine/system/Language.h"
 #include "framework/app/AppSetting.h"
 #include "framework/scene/KSceneManager.h"
-#include "screens/kitchen/MyKitchenTabs.h"
-#include "ui/list/MyScrollViewCell.h"
+#include "screens/kitchen/MyKitchenLook.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 
 namespace {
 
-constexpr eng::Color4 kBand = {42, 53, 118, 255};
 // The bands' heights beyond the status bar above and the banner below.
 constexpr float kTopBand = 56;
 constexpr float kBottomBand = 91;
@@ -29,10 +27,7 @@ bool SceneMenu::onCreate(int prevIndex, const KSceneParameter& parameter) {
             m_workbench[key] = parameter.getInt(key, -1);
         }
     }
-    const MyLanguageAtlas atlas(MyKitchenTabs::kSceneAtlas);
-    if (m_cache.loadTextureAtlas(atlas.image.c_str(), atlas.plist.c_str()).expired()) {
-        return false;
-    }
+    if (!MyKitchenLook::addBackdrop(m_cache, getContentLayer())) return false;
 
     AppSetting* setting = AppSetting::sharedSetting();
     const float banner = setting->getAdBannerHeight();
@@ -41,12 +36,7 @@ bool SceneMenu::onCreate(int prevIndex, const KSceneParameter& parameter) {
     const float bottom = banner + kBottomBand;
     eng::Layer* content = getContentLayer();
 
-    if (eng::Sprite* background = m_cache.createSprite("image/cooking_background.png")) {
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-        content->addChild(background, 0);
-    }
-    eng::ColorLayer* topBand = eng::ColorLayer::create(kBand, size.width, top);
+    eng::ColorLayer* topBand = eng::ColorLayer::create(MyKitchenLook::kBand, size.width, top);
     topBand->setPosition(0, size.height - top);
     content->addChild(topBand, 2);
     if (eng::Sprite* title = m_cache.createSprite("image/menu_title.png")) {
@@ -54,7 +44,7 @@ bool SceneMenu::onCreate(int prevIndex, const KSceneParameter& parameter) {
                            size.height - top + kTitleLift + title->contentSize().height / 2);
         content->addChild(title, 3);
     }
-    content->addChild(eng::ColorLayer::create(kBand, size.width, bottom), 2);
+    content->addChild(eng::ColorLayer::create(MyKitchenLook::kBand, size.width, bottom), 2);
 
     eng::MenuItemImage* back = m_cache.createMenuItemImage(
         "cooking_button_back_off.png", "cooking_button_back_on.png", this, &SceneMenu::onMenuBack);

@@ -113,15 +113,23 @@ TEST_F(CookingSceneTest, BackReturnsWhereItCameFromAndTheBackKeyToTheFloor) {
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
 }
 
-TEST_F(CookingSceneTest, WithoutItsPicturesTheScreenIsNotOpened) {
+// Without its lists, or without its sort popup, the screen is not opened. Each case in a
+// process of its own: the frame cache keeps what an atlas once named.
+class CookingWithoutAPartTest : public CookingTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CookingWithoutAPartTest, TheScreenIsNotOpened) {
     enter(kSceneMain);
-    const std::string assets = eng::Files::assetsRoot();
-    testutil::TempFolder empty;
-    eng::Files::setAssetsRoot(empty.path());
-    manager.changeScene(kSceneCooking, false);
-    frames(30);
-    eng::Files::setAssetsRoot(assets);
+    {
+        kitchentest::AssetsWithoutFrame missing(GetParam());
+        manager.changeScene(kSceneCooking, false);
+        frames(30);
+    }
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, CookingWithoutAPartTest,
+                         ::testing::Values("cooking_tab_pork_off.png",
+                                           "cooking_button_sort_profit_asc_on.png"));
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,43 @@
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace kitchentest {
+
+// The game's assets as they are but for one frame of the kitchen's scene atlas, which the
+// atlas no longer names; the assets root while it lives.
+class AssetsWithoutFrame {
+public:
+    explicit AssetsWithoutFrame(const std::string& frame) : m_previous(eng::Files::assetsRoot()) {
+        namespace fs = std::filesystem;
+        const fs::path from(m_previous);
+        const fs::path to(m_folder.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != "image") {
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+        fs::create_directory(to / "image");
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / "image")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("cooking_scene_textures", 0) != 0 ||
+                entry.path().extension() != ".plist") {
+                fs::create_symlink(entry.path(), to / "image" / name);
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const std::string key = "<key>" + frame + "</key>";
+            const std::size_t at = text.find(key);
+            if (at != std::string::npos) text.replace(at, key.size(), "<key>gone.png</key>");
+            std::ofstream(to / "image" / name) << text;
+        }
+        eng::Files::setAssetsRoot(to.string());
+    }
+    ~AssetsWithoutFrame() { eng::Files::setAssetsRoot(m_previous); }
+
+private:
+    std::string m_previous;
+    testutil::TempFolder m_folder;
+};
 
 // The kitchen's own scenes for the cooking screen and the menu book; a probe scene stands in
 // for every other screen, so that a test sees where the kitchen leads.

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/TempFolder.h"
-#include "engine/system/Files.h"
 #include "screens/kitchen/KitchenTest.h"
 #include "screens/kitchen/MyMenuScrollViewCell.h"
 #include "ui/system/MySounds.h"
@@ -167,15 +165,15 @@ TEST_F(MenuBookTest, TheBackButtonHandsTheWorkbenchBackAndTheBackKeyDoesNot) {
     EXPECT_EQ(handedBack(), (std::vector<int>{-1, -1, -1, -1, -1}));
 }
 
-TEST_F(MenuBookTest, WithoutItsPicturesTheBookIsNotOpened) {
+// A book without its tabs would be an empty page: it is not opened.
+TEST_F(MenuBookTest, WithoutATabTheBookIsNotOpened) {
     enter(kSceneMenuCreate);
-    const std::string assets = eng::Files::assetsRoot();
-    testutil::TempFolder empty;
-    eng::Files::setAssetsRoot(empty.path());
-    EXPECT_EQ(MyMenuScrollViewTab::create({720, 960}, 56, 141), nullptr);
-    manager.changeScene(kSceneMenu, false);
-    frames(30);
-    eng::Files::setAssetsRoot(assets);
+    {
+        kitchentest::AssetsWithoutFrame missing("cooking_tab_soup_on.png");
+        EXPECT_EQ(MyMenuScrollViewTab::create({720, 960}, 56, 141), nullptr);
+        manager.changeScene(kSceneMenu, false);
+        frames(30);
+    }
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreate);
 }
 
