@@ -48,7 +48,9 @@ TEST_F(CookingTutorialTest, StepTwoTalksThenWantsAPortionOfTheEggDish) {
     const std::size_t lines = MyTutorialScript::tutorial(MyTutorialStep::kCookingStart).size();
     ASSERT_GE(lines, 3u);
     tapThrough(talk, lines, [&](std::size_t reached) {
-        if (reached == 2) EXPECT_TRUE(scene->getTutorialFrame()->isVisible()) << "blinks";
+        if (reached == 2) {
+            EXPECT_TRUE(scene->getTutorialFrame()->isVisible()) << "blinks";
+        }
     });
     EXPECT_FALSE(scene->getTutorialFrame()->isVisible());
     EXPECT_EQ(scene->getNextMode(), SceneCooking::kModeTalk) << "the step goes on";
