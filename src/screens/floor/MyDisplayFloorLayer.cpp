@@ -14,6 +14,8 @@
 #include "screens/floor/MyDisplayFloorRefrigerator.h"
 #include "screens/floor/MyDisplayShowcaseLayer.h"
 #include "screens/floor/MyDisplayTableManager.h"
+#include "screens/floor/MyDisplayVisitor.h"
+#include "screens/floor/MyDisplayVisitorBuilder.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
@@ -82,6 +84,8 @@ bool MyDisplayFloorLayer::init(const eng::Vec2& gameOrigin, const eng::Size& gam
     eng::Director::shared().scheduler().scheduleUpdate(
         clock, [clock](float dt) { clock->update(dt); }, 0, false);
 
+    MyDisplayVisitorBuilder().build(this, m_floorObjects, m_floorSize, m_visitorActions);
+
     // Tags break ties in the depth order: at the same point what came first stands in front.
     int tag = 0;
     for (eng::Node* object : m_floorObjects) object->setTag(tag++);
@@ -140,4 +144,9 @@ void MyDisplayFloorLayer::onBonusTimeStart(MyGameManager* manager, long duration
 
 void MyDisplayFloorLayer::onBonusTimeEnd(MyGameManager* manager) { setVisitorSpeed(kNormalSpeed); }
 
-void MyDisplayFloorLayer::setVisitorSpeed(float speed) { m_visitorClock->setTimeScale(speed); }
+void MyDisplayFloorLayer::setVisitorSpeed(float speed) {
+    m_visitorClock->setTimeScale(speed);
+    for (eng::Node* object : m_floorObjects) {
+        if (auto* figure = dynamic_cast<MyDisplayVisitor*>(object)) figure->setTimeScale(speed);
+    }
+}
