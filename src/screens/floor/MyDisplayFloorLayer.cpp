@@ -12,6 +12,7 @@
 #include "screens/floor/MyDisplayFloorGateLight.h"
 #include "screens/floor/MyDisplayFloorGateMailbox.h"
 #include "screens/floor/MyDisplayFloorRefrigerator.h"
+#include "screens/floor/MyDisplayPaymentLayer.h"
 #include "screens/floor/MyDisplayShowcaseLayer.h"
 #include "screens/floor/MyDisplayTableManager.h"
 #include "screens/floor/MyDisplayVisitor.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* kFloorPicture = "image/floor_background.png";
 constexpr float kGateWidth = 644;
+// Above the register.
+constexpr eng::Vec2 kPaymentTagAt{318, 719};
 
 // Adds a prop to the layer and the floor objects at its place; false when it couldn't be made.
 template <class Prop>
@@ -46,6 +49,8 @@ MyDisplayFloorLayer::MyDisplayFloorLayer() = default;
 MyDisplayFloorLayer::~MyDisplayFloorLayer() {
     if (m_listening) MyGameManager::sharedManager()->removeUpdateEventListener(this);
     if (m_visitorClock) eng::Director::shared().scheduler().unscheduleUpdate(m_visitorClock);
+    // A walk holds its guest, and the guest holds the clock the walk runs on.
+    if (m_visitorActions) m_visitorActions->removeAllActions();
     m_floorObjects.release(false);
 }
 
@@ -90,6 +95,9 @@ bool MyDisplayFloorLayer::init(const eng::Vec2& gameOrigin, const eng::Size& gam
     int tag = 0;
     for (eng::Node* object : m_floorObjects) object->setTag(tag++);
 
+    m_paymentLayer = MyDisplayPaymentLayer::create(kPaymentTagAt);
+    if (m_paymentLayer) addChild(m_paymentLayer, kPaymentZ);
+
     setTouchMode(eng::TouchMode::OneByOne);
     setTouchEnabled(true);
     scheduleUpdate();
@@ -132,7 +140,9 @@ void MyDisplayFloorLayer::update(float dt) {
     m_floorObjects.reorder(kFloorObjectsZ);
 }
 
-void MyDisplayFloorLayer::showPayment(int amount) {}
+void MyDisplayFloorLayer::showPayment(int amount) {
+    if (m_paymentLayer) m_paymentLayer->startAnimation(amount);
+}
 
 void MyDisplayFloorLayer::startBonusTime() { setVisitorSpeed(kBonusTimeSpeed); }
 

@@ -65,6 +65,7 @@ public:
 
     bool onTouchBegan(eng::Touch* touch) override { return false; }
 
+    MyDisplayPaymentLayer* paymentLayer() const { return m_paymentLayer; }
     MyDisplayShowcaseLayer* showcaseLayer() const { return m_showcaseLayer; }
     const MyDisplayObjectArray& floorObjects() const { return m_floorObjects; }
     const MyDisplayFloorCharacterManager& staff() const { return m_staff; }
@@ -83,6 +84,7 @@ private:
     MyDisplayFloorCharacterManager m_staff;
     MyDisplayObjectArray m_floorObjects;
     std::shared_ptr<MyDisplayTableManager> m_tableManager;
+    eng::Ref<MyDisplayPaymentLayer> m_paymentLayer;
     eng::Ref<MyDisplayFloorRefrigerator> m_refrigerator;
     eng::Ref<MyDisplayFloorCookingStove> m_cookingStove;
     eng::Ref<MyDisplayFloorGasCookerFire> m_gasCookerFire;
