@@ -99,7 +99,7 @@ protected:
     void toWholeSecond() {
         const double wall = clock.wallSeconds();
         const double next = std::floor(wall) + 1;
-        frames(1, static_cast<float>(next - wall));
+        frames(1, static_cast<float>(next - wall) + 1e-4f);
     }
     void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
