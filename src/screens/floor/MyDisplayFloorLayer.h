@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 #include "engine/scene/Layer.h"
 #include "model/game/MyGameManagerListeners.h"
+#include "screens/floor/MyDisplayFloorCharacterManager.h"
 #include "screens/floor/MyDisplayObjectArray.h"
 
 namespace eng {
@@ -64,16 +65,31 @@ public:
 
     bool onTouchBegan(eng::Touch* touch) override { return false; }
 
+    MyDisplayPaymentLayer* paymentLayer() const { return m_paymentLayer; }
+    MyDisplayShowcaseLayer* showcaseLayer() const { return m_showcaseLayer; }
     const MyDisplayObjectArray& floorObjects() const { return m_floorObjects; }
+    const MyDisplayFloorCharacterManager& staff() const { return m_staff; }
+    MyDisplayFloorRefrigerator* refrigerator() const { return m_refrigerator; }
+    MyDisplayFloorCookingStove* cookingStove() const { return m_cookingStove; }
+    MyDisplayFloorGasCookerFire* gasCookerFire() const { return m_gasCookerFire; }
     eng::ActionManager* visitorActionManager() const { return m_visitorActions; }
 
 private:
     void setVisitorSpeed(float speed);
+    bool buildKitchen(int tutorialStep);
+    void buildEntrance(const eng::Size& backgroundSize);
 
+    eng::Ref<MyDisplayShowcaseLayer> m_showcaseLayer;
     eng::Size m_pictureSize;
+    MyDisplayFloorCharacterManager m_staff;
     MyDisplayObjectArray m_floorObjects;
     std::shared_ptr<MyDisplayTableManager> m_tableManager;
+    eng::Ref<MyDisplayPaymentLayer> m_paymentLayer;
+    eng::Ref<MyDisplayFloorRefrigerator> m_refrigerator;
+    eng::Ref<MyDisplayFloorCookingStove> m_cookingStove;
+    eng::Ref<MyDisplayFloorGasCookerFire> m_gasCookerFire;
     eng::Ref<eng::Scheduler> m_visitorClock;
     eng::Ref<eng::ActionManager> m_visitorActions;
+    eng::Size m_floorSize;
     bool m_listening = false;
 };
