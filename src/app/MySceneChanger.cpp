@@ -4,6 +4,7 @@
 
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
+#include "screens/floor/SceneMain.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
 
@@ -21,7 +22,7 @@ constexpr SceneRow kScenes[] = {
     {"Opening", nullptr},
     {"Ending", nullptr},
     {"Endroll", nullptr},
-    {"Floor(Main)", nullptr},
+    {"Floor(Main)", [] { return static_cast<KScene*>(SceneMain::scene()); }},
     {"Rankup", nullptr},
     {"Cooking", nullptr},
     {"Farm", nullptr},
