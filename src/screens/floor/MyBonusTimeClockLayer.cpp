@@ -24,7 +24,8 @@ constexpr float kMiddle = MyBonusTimeClockLayer::kWidth / 2;
 eng::Action* dance() {
     return eng::repeatForever(eng::sequence({
         eng::sineInOut(eng::scaleTo(0.3f, 1.2f, 0.8f)),
-        eng::spawn({eng::jumpBy(0.6f, {0, 0}, 100, 1), eng::sineInOut(eng::scaleTo(0.6f, 0.8f, 1.2f))}),
+        eng::spawn(
+            {eng::jumpBy(0.6f, {0, 0}, 100, 1), eng::sineInOut(eng::scaleTo(0.6f, 0.8f, 1.2f))}),
         eng::sineInOut(eng::scaleTo(0.15f, 1.2f, 0.8f)),
         eng::sineInOut(eng::scaleTo(0.3f, 1)),
         eng::sineInOut(eng::rotateBy(0.3f, -15)),

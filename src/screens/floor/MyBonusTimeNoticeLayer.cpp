@@ -57,8 +57,9 @@ bool MyBonusTimeNoticeLayer::init(const eng::Vec2& visibleOrigin, float banner) 
     setContentSize(size);
 
     const eng::Size captionSize = caption->contentSize();
-    caption->setPosition(japanese ? eng::Vec2(captionSize.width / 2 + 15, captionSize.height / 2 + 88)
-                                  : eng::Vec2(captionSize.width / 2 + 17, captionSize.height / 2 + 91));
+    caption->setPosition(japanese
+                             ? eng::Vec2(captionSize.width / 2 + 15, captionSize.height / 2 + 88)
+                             : eng::Vec2(captionSize.width / 2 + 17, captionSize.height / 2 + 91));
     batch->addChild(caption, 1);
 
     MyGameManager* manager = MyGameManager::sharedManager();

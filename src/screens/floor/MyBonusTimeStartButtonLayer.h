@@ -11,7 +11,8 @@ class SceneMain;
 
 // The shaking start button at the right edge, there while a bonus time can be started. A press
 // starts it and sends the button away.
-class MyBonusTimeStartButtonLayer : public eng::Layer, public MyGameManagerFullBonusTimeEventListener {
+class MyBonusTimeStartButtonLayer : public eng::Layer,
+                                    public MyGameManagerFullBonusTimeEventListener {
 public:
     using Callback = std::function<void()>;
     // Whether something on the floor stands where the button would come.

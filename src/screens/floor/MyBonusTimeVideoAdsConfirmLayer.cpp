@@ -72,8 +72,8 @@ bool MyBonusTimeVideoAdsConfirmLayer::init(Callback onPlay, Callback onCancel) {
     if (!onPlay || !onCancel || !eng::ColorLayer::init({0, 0, 0, 0})) return false;
     m_onPlay = std::move(onPlay);
     m_onCancel = std::move(onCancel);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(MyBonusTimeAtlas::startImage(), MyBonusTimeAtlas::startPlist());
+    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(MyBonusTimeAtlas::startImage(),
+                                                            MyBonusTimeAtlas::startPlist());
     if (batch == nullptr) return false;
     eng::Sprite* background = m_cache.createWithSpriteFrameName(kBackground);
     m_message = m_cache.createWithSpriteFrameName(kMessage);

@@ -1,7 +1,7 @@
 #include "screens/floor/MyBonusTimeVideoAdsLayer.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <numbers>
 
 #include "engine/action/Action.h"
@@ -44,8 +44,8 @@ bool MyBonusTimeVideoAdsLayer::init(SceneMain* scene, Callback onHidden, Callbac
     m_scene = scene;
     m_onHidden = std::move(onHidden);
     m_onPressed = std::move(onPressed);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(MyBonusTimeAtlas::startImage(), MyBonusTimeAtlas::startPlist());
+    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(MyBonusTimeAtlas::startImage(),
+                                                            MyBonusTimeAtlas::startPlist());
     if (batch == nullptr) return false;
     setContentSize(kSize);
     m_background = m_cache.createWithSpriteFrameName(kBackground);
@@ -133,8 +133,8 @@ void MyBonusTimeVideoAdsLayer::onFullBonusTime(MyGameManager*) { hide(); }
 
 bool MyBonusTimeVideoAdsLayer::onTouchBegan(eng::Touch* touch) {
     if (touch == nullptr || !isVisible() || !m_touchable) return false;
-    const eng::Vec2 at = parent() ? parent()->convertToNodeSpace(touch->location())
-                                     : touch->location();
+    const eng::Vec2 at =
+        parent() ? parent()->convertToNodeSpace(touch->location()) : touch->location();
     eng::Rect box = boundingBox();
     box.origin.x -= kTouchMargin;
     box.size.width += 2 * kTouchMargin;

@@ -19,7 +19,8 @@ public:
     static constexpr float kTouchMargin = 30;
 
     // Null without a scene or a callback, or without the pictures.
-    static MyBonusTimeVideoAdsLayer* create(SceneMain* scene, Callback onHidden, Callback onPressed);
+    static MyBonusTimeVideoAdsLayer* create(SceneMain* scene, Callback onHidden,
+                                            Callback onPressed);
     ~MyBonusTimeVideoAdsLayer() override;
     bool init() override { return false; }
     bool init(SceneMain* scene, Callback onHidden, Callback onPressed);

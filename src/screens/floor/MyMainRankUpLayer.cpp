@@ -124,8 +124,8 @@ void MyMainRankUpLayer::onCompleteAnimateMissionLabel() {
     }));
     m_label->runAction(
         eng::repeatForever(eng::sequence({eng::scaleTo(1, 1.05f), eng::scaleTo(1, 0.95f)})));
-    m_heroine->runAction(eng::moveTo(
-        kEnter, {m_heroine->contentSize().width / 2 + kHeroineX, m_heroineY}));
+    m_heroine->runAction(
+        eng::moveTo(kEnter, {m_heroine->contentSize().width / 2 + kHeroineX, m_heroineY}));
     m_number->runAction(eng::sequence({
         eng::spawn({
             eng::sequence({eng::skewTo(0.3f, 30, 0), eng::skewTo(0.3f, -30, 0)}),
@@ -160,10 +160,9 @@ void MyMainRankUpLayer::onPressedCloseButton() {
     MySounds::playEffect(MySounds::kCursor);
     if (m_sparkles) m_sparkles->setVisible(false);
     m_menu->setEnabled(false);
-    for (eng::Node* part : {static_cast<eng::Node*>(m_menu.get()),
-                            static_cast<eng::Node*>(m_sunray.get()),
-                            static_cast<eng::Node*>(m_heroine.get()),
-                            static_cast<eng::Node*>(m_label.get())}) {
+    for (eng::Node* part :
+         {static_cast<eng::Node*>(m_menu.get()), static_cast<eng::Node*>(m_sunray.get()),
+          static_cast<eng::Node*>(m_heroine.get()), static_cast<eng::Node*>(m_label.get())}) {
         part->runAction(flyAway());
     }
     m_number->runAction(eng::sequence({

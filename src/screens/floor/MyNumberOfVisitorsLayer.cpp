@@ -33,8 +33,8 @@ constexpr Speaker kMax{"floor_notification_background_max.png",
                        {105, 41}};
 
 // A frame of the batch by its lower left corner.
-bool addCorner(eng::SpriteBatch& batch, KCacheLocalManager& cache, const char* name,
-               eng::Vec2 at, int z) {
+bool addCorner(eng::SpriteBatch& batch, KCacheLocalManager& cache, const char* name, eng::Vec2 at,
+               int z) {
     eng::Sprite* sprite = cache.createWithSpriteFrameName(name);
     if (sprite == nullptr) return false;
     sprite->setAnchorPoint({0, 0});
@@ -63,8 +63,7 @@ bool MyNumberOfVisitorsLayer::init(int visitors) {
 
     std::vector<const Speaker*> speakers{&kGrandpa};
     if (MyGameManager::sharedManager()->getRank() >= kMaxFromRank) speakers.push_back(&kMax);
-    const Speaker& speaker =
-        *speakers[eng::Clock::randomInt(static_cast<int>(speakers.size()))];
+    const Speaker& speaker = *speakers[eng::Clock::randomInt(static_cast<int>(speakers.size()))];
     if (!addCorner(*batch, m_cache, speaker.figure, speaker.figureAt, 2) ||
         !addCorner(*batch, m_cache, speaker.balloon, speaker.balloonAt, 3)) {
         return false;

@@ -50,8 +50,8 @@ bool MyNotificationCard::addNumber(eng::Layer& layer, KCacheLocalManager& cache,
                                    float right, float y) {
     if (!cache.addTextureImagePath(kDigits)) return false;
     std::string text;
-    eng::CharMapLabel* number = eng::CharMapLabel::create(
-        convertToSeparatorNumber(text, value), kDigits, kDigitWidth, kDigitHeight, U',');
+    eng::CharMapLabel* number = eng::CharMapLabel::create(convertToSeparatorNumber(text, value),
+                                                          kDigits, kDigitWidth, kDigitHeight, U',');
     if (number == nullptr) return false;
     number->setAnchorPoint({1, 0.5f});
     number->setPosition(right, y);

@@ -95,8 +95,7 @@ bool SceneMain::onCreate(int prevIndex, const KSceneParameter&) {
 
     buildButtons();
 
-    m_moneyLayer =
-        MyNotificationMoneyLayer::create(background, gameOrigin.y + gameSize.height);
+    m_moneyLayer = MyNotificationMoneyLayer::create(background, gameOrigin.y + gameSize.height);
     if (m_moneyLayer) content->addChild(m_moneyLayer, kMoneyZ);
 
     if (m_tutorialStep > MyTutorialStep::kMissionBuyTableSetEnd) buildBonusTime();
@@ -104,8 +103,8 @@ bool SceneMain::onCreate(int prevIndex, const KSceneParameter&) {
     bool peek = true;
     buildTutorial(peek);
 
-    m_bannerLayer =
-        MyVornakestBannerLayer::create(background, AppSetting::sharedSetting()->getAdBannerHeight());
+    m_bannerLayer = MyVornakestBannerLayer::create(
+        background, AppSetting::sharedSetting()->getAdBannerHeight());
     if (m_bannerLayer) {
         m_bannerLayer->setPosition(0, 0);
         content->addChild(m_bannerLayer, kBannerZ);
@@ -159,8 +158,8 @@ void SceneMain::buildButtons() {
     }
 
     const bool japanese = m_language == eng::Language::kJapanese;
-    m_supplyBalloon = button(japanese ? kBalloon : kBalloonEnglish,
-                             &SceneMain::onPressedMenuCookingFromBalloon);
+    m_supplyBalloon =
+        button(japanese ? kBalloon : kBalloonEnglish, &SceneMain::onPressedMenuCookingFromBalloon);
     if (m_supplyBalloon) {
         m_supplyBalloon->setAnchorPoint({1, 1});
         m_supplyBalloon->setPosition(visibleOrigin.x + visibleSize.width - kEdge,
@@ -273,9 +272,8 @@ void SceneMain::onPressedMenuLobi(eng::MenuItem*) {
 }
 
 eng::Action* SceneMain::balloonFade(bool in) {
-    eng::Action* fade =
-        in ? eng::fadeTo(kBalloonFade, 255)
-           : eng::sequence({eng::fadeTo(kBalloonFade, 0), eng::hide()});
+    eng::Action* fade = in ? eng::fadeTo(kBalloonFade, 255)
+                           : eng::sequence({eng::fadeTo(kBalloonFade, 0), eng::hide()});
     fade->setTag(kBalloonFadeTag);
     return fade;
 }
@@ -306,9 +304,7 @@ void SceneMain::onReciptMoney(MyEaringsBank* bank) {
     if (m_moneyLayer) m_moneyLayer->startAnimation(amount);
 }
 
-bool SceneMain::dialogueShowing() const {
-    return m_dialogueLayer && m_dialogueLayer->isVisible();
-}
+bool SceneMain::dialogueShowing() const { return m_dialogueLayer && m_dialogueLayer->isVisible(); }
 
 void SceneMain::onRankUp(MyGameManager*, ShopRank, ShopRank) {
     if (dialogueShowing() || m_busy || m_pressLock) return;

@@ -139,7 +139,8 @@ void SceneMain::constructBonusTimeVideoAdsLayer(bool delayed) {
     if (manager->canStartBonustTime() || manager->isBonusTime() || m_videoOffer) return;
     eng::Settings& settings = eng::Settings::shared();
     if (settings.getBool(kNeverKey, false)) return;
-    const int threshold = std::max(settings.getInt(kThresholdKey, kLeastThreshold), kLeastThreshold);
+    const int threshold =
+        std::max(settings.getInt(kThresholdKey, kLeastThreshold), kLeastThreshold);
     const int count = settings.getInt(kOfferCountKey, 0);
     const int next = count < INT_MAX ? count + 1 : count;
     if (next < threshold) {

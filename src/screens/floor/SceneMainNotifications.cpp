@@ -110,8 +110,7 @@ eng::Action* SceneMain::slideOutCard(eng::Node* card, float y) {
 namespace {
 
 eng::Action* slideToMiddle(eng::Node* card, float width, float y) {
-    return eng::easeInOut(eng::moveTo(kCardSlide, {(width - card->contentSize().width) / 2, y}),
-                          2);
+    return eng::easeInOut(eng::moveTo(kCardSlide, {(width - card->contentSize().width) / 2, y}), 2);
 }
 
 }  // namespace
@@ -145,8 +144,7 @@ void SceneMain::hideRankUpLayer() {
         eng::spawn({
             KBackgroundMusicFadeTo::create(kRankUpLeave, volume),
             eng::easeInOut(
-                eng::moveTo(kRankUpLeave, {-size.width, (background.height - size.height) / 2}),
-                2),
+                eng::moveTo(kRankUpLeave, {-size.width, (background.height - size.height) / 2}), 2),
         }),
         eng::call([this] { onCompleteAnimateRankUp(); }),
     }));

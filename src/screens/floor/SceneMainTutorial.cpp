@@ -165,8 +165,8 @@ void SceneMain::constructExplanationLayer(const eng::Vec2& origin, const eng::Si
 }
 
 void SceneMain::showFarmButton() {
-    runAction(
-        eng::sequence({eng::delay(kRevealDelay), eng::call([this] { onTutorailShowFarmButton(); })}));
+    runAction(eng::sequence(
+        {eng::delay(kRevealDelay), eng::call([this] { onTutorailShowFarmButton(); })}));
 }
 
 void SceneMain::onTutorailShowFarmButton() {
