@@ -142,7 +142,10 @@ void MyBonusTimeClockLayer::updateValue() {
     }));
 }
 
-void MyBonusTimeClockLayer::onCompleteProgressTime(eng::Node*) { hide(); }
+// The ring fills a moment before the model's end tick, which hides the clock and brings the
+// notice and the video offer back; hiding here would find the bonus time still running and skip
+// them. The full ring waits for that tick.
+void MyBonusTimeClockLayer::onCompleteProgressTime(eng::Node*) {}
 
 void MyBonusTimeClockLayer::hide() {
     if (m_hiding || !isVisible()) return;
