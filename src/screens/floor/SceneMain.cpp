@@ -12,6 +12,7 @@
 #include "screens/floor/MyBonusTimeStartLayer.h"
 #include "screens/floor/MyBonusTimeVideoAdsConfirmLayer.h"
 #include "screens/floor/MyBonusTimeVideoAdsLayer.h"
+#include "screens/floor/MyDisplayFloorLayer.h"
 #include "screens/floor/MyDisplayFloorStatusLayer.h"
 #include "screens/floor/MyMainRankUpLayer.h"
 #include "screens/floor/MyNotificationMoneyLayer.h"
@@ -74,6 +75,10 @@ bool SceneMain::onCreate(int prevIndex, const KSceneParameter&) {
     const bool japanese = m_language == eng::Language::kJapanese;
     m_textures.loadTextureAtlas(japanese ? kAtlasImage : kAtlasImageEnglish,
                                 japanese ? kAtlasPlist : kAtlasPlistEnglish);
+
+    m_floorLayer = MyDisplayFloorLayer::create(gameOrigin, gameSize, background,
+                                               AppSetting::sharedSetting()->getVisibleSize());
+    if (m_floorLayer) content->addChild(m_floorLayer, 0);
 
     m_sceneMenu = MySceneMenu::create(this, MySceneMenu::kFloor, gameOrigin, gameSize, background);
     if (m_sceneMenu) {

@@ -24,6 +24,7 @@ class MyBonusTimeStartButtonLayer;
 class MyBonusTimeStartLayer;
 class MyBonusTimeVideoAdsConfirmLayer;
 class MyBonusTimeVideoAdsLayer;
+class MyDisplayFloorLayer;
 class MyDisplayFloorStatusLayer;
 class MyMainRankUpLayer;
 class MyNotificationMoneyLayer;
@@ -145,6 +146,7 @@ public:
     bool isBusy() const { return m_busy; }
     bool isPressLocked() const { return m_pressLock; }
     int getTutorialStep() const { return m_tutorialStep; }
+    MyDisplayFloorLayer* getFloorLayer() const { return m_floorLayer; }
     MySceneMenu* getSceneMenu() const { return m_sceneMenu; }
     MyDisplayFloorStatusLayer* getStatusLayer() const { return m_statusLayer; }
     MyNotificationMoneyLayer* getMoneyLayer() const { return m_moneyLayer; }
@@ -184,7 +186,7 @@ private:
 
     int m_exitReturnMode = kModeIdle;
     int m_language;
-    eng::Ref<eng::Layer> m_floorLayer;
+    eng::Ref<MyDisplayFloorLayer> m_floorLayer;
     eng::Ref<MySceneMenu> m_sceneMenu;
     eng::Ref<eng::Menu> m_floorButtons;
     eng::Ref<MyNotificationMoneyLayer> m_moneyLayer;
