@@ -69,7 +69,7 @@ MyBonusTimeVideoAdsConfirmLayer* MyBonusTimeVideoAdsConfirmLayer::create(Callbac
 }
 
 bool MyBonusTimeVideoAdsConfirmLayer::init(Callback onPlay, Callback onCancel) {
-    if (!onPlay || !onCancel || !eng::ColorLayer::init({0, 0, 0, 0})) return false;
+    if (!onPlay || !onCancel || !eng::Layer::init()) return false;
     m_onPlay = std::move(onPlay);
     m_onCancel = std::move(onCancel);
     eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(MyBonusTimeAtlas::startImage(),

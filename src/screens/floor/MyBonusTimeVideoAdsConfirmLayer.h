@@ -9,7 +9,7 @@
 
 // The question whether to watch a video now for a bonus time. Declined, it asks on a second
 // page whether to offer it again later or never.
-class MyBonusTimeVideoAdsConfirmLayer : public eng::ColorLayer {
+class MyBonusTimeVideoAdsConfirmLayer : public eng::Layer {
 public:
     using Callback = std::function<void()>;
 
