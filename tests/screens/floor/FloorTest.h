@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MySceneChanger.h"
+#include "app/AppTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/Menu.h"
@@ -20,27 +20,6 @@
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace floortest {
-
-// The game's own floor, with probes for every screen it leaves for.
-class FloorSceneChanger : public ISceneChangeListener {
-public:
-    explicit FloorSceneChanger(fwtest::Lines& log) : m_log(log) {}
-
-    KScene* onCreateScene(int index) override {
-        m_log.push_back("create " + std::to_string(index));
-        if (index == 4) return m_game.onCreateScene(index);
-        return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
-                                               &m_log);
-    }
-    void onChangeSecne(KScene* scene, int newIndex, int prevIndex) override {
-        m_game.onChangeSecne(scene, newIndex, prevIndex);
-    }
-    const char* getSceneName(int index) override { return m_game.getSceneName(index); }
-
-private:
-    MySceneChanger m_game;
-    fwtest::Lines& m_log;
-};
 
 // The model made fresh in a folder of its own, its clock running on the test's virtual clock,
 // the scripted platform side and a sound device that writes down what it plays. The floor is
@@ -145,7 +124,7 @@ protected:
 
     WritableFolder folder;
     ScriptedHost scripted{connector};
-    FloorSceneChanger changer{log};
+    apptest::GameSceneChanger changer{log, 4};
     eng::NullAudioDevice* audio = nullptr;
 };
 
