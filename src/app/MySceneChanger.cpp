@@ -5,6 +5,7 @@
 #include "app/SceneLoading.h"
 #include "framework/scene/KSceneManager.h"
 #include "screens/farm/SceneFarm.h"
+#include "screens/floor/SceneMain.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
@@ -31,7 +32,7 @@ constexpr SceneRow kScenes[] = {
     {"Opening", [] { return static_cast<KScene*>(SceneOpening::scene()); }},
     {"Ending", nullptr},
     {"Endroll", nullptr},
-    {"Floor(Main)", nullptr},
+    {"Floor(Main)", [] { return static_cast<KScene*>(SceneMain::scene()); }},
     {"Rankup", [] { return static_cast<KScene*>(SceneRankup::scene()); }},
     {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
     {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},

@@ -14,15 +14,15 @@
 
 namespace apptest {
 
-// The game's own scene factory for the loading scene; a probe scene stands in for every other
-// screen, so that a test sees which one the loading scene asked for.
+// The game's own scene factory for one screen (the loading scene unless told otherwise); a probe
+// scene stands in for every other, so that a test sees which one the screen asked for.
 class GameSceneChanger : public ISceneChangeListener {
 public:
-    explicit GameSceneChanger(fwtest::Lines& log) : m_log(log) {}
+    explicit GameSceneChanger(fwtest::Lines& log, int real = 0) : m_log(log), m_real(real) {}
 
     KScene* onCreateScene(int index) override {
         m_log.push_back("create " + std::to_string(index));
-        if (index == 0) return m_game.onCreateScene(index);
+        if (index == m_real) return m_game.onCreateScene(index);
         return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
                                                &m_log);
     }
@@ -34,6 +34,7 @@ public:
 private:
     MySceneChanger m_game;
     fwtest::Lines& m_log;
+    int m_real;
 };
 
 // The game started as far as its first scene, in a writable folder of its own, on a clock
