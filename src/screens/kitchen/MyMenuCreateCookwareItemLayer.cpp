@@ -27,8 +27,8 @@ eng::Rect MyMenuCreateCookwareItemLayer::sheetCell(MyCookwareItem::CookwareId id
 bool MyMenuCreateCookwareItemLayer::init() {
     if (!eng::Layer::init()) return false;
     const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

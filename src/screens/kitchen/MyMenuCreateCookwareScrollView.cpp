@@ -35,8 +35,8 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
     if (!initWithViewSize({kListWidth, size.height - top - bottom}, 0)) return false;
     m_workbench = workbench;
     const MyLanguageAtlas atlas(kAtlas);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 3);
     setContentSize(size);
@@ -62,14 +62,14 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
     return true;
 }
 
-bool MyMenuCreateCookwareScrollView::addButtons(eng::Vec2 origin, eng::Size validSize,
-                                                float banner, eng::Size size) {
-    eng::MenuItemImage* back = m_cache.createMenuItemImage(
-        "cookware_button_back_off.png", "cookware_button_back_on.png", this,
-        &MyMenuCreateCookwareScrollView::onPressedMenuBack);
+bool MyMenuCreateCookwareScrollView::addButtons(eng::Vec2 origin, eng::Size validSize, float banner,
+                                                eng::Size size) {
+    eng::MenuItemImage* back =
+        m_cache.createMenuItemImage("cookware_button_back_off.png", "cookware_button_back_on.png",
+                                    this, &MyMenuCreateCookwareScrollView::onPressedMenuBack);
     eng::MenuItemImage* ok =
-        m_cache.createMenuItemImage("cookware_button_ok_off.png", "cookware_button_ok_on.png",
-                                    this, &MyMenuCreateCookwareScrollView::onPressedMenuOk);
+        m_cache.createMenuItemImage("cookware_button_ok_off.png", "cookware_button_ok_on.png", this,
+                                    &MyMenuCreateCookwareScrollView::onPressedMenuOk);
     if (back == nullptr || ok == nullptr) return false;
     back->setPosition(origin.x + kButtonInset + back->contentSize().width / 2,
                       banner + kButtonLift + back->contentSize().height / 2);

@@ -20,8 +20,8 @@ constexpr float kSheetCell = 128;
 bool MyMenuCreateCookwareScrollViewCell::init() {
     if (!MyScrollViewCellBase::init()) return false;
     const MyLanguageAtlas atlas(kCellAtlas);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

@@ -31,8 +31,8 @@ bool MyMenuCreateFoodstuffItemLayer::init(MyMenuCreateFoodstuffLayer* workbench)
     if (workbench == nullptr || !eng::Layer::init()) return false;
     m_workbench = workbench;
     const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 0);
 
@@ -63,15 +63,15 @@ bool MyMenuCreateFoodstuffItemLayer::init(MyMenuCreateFoodstuffLayer* workbench)
         if (sprite == nullptr) return false;
         sprite->setVisible(false);
         sprite->setScale(kSlotSide / kSheetCell);
-        sprite->setPosition(kSlotMargin + kSlotSide / 2 + static_cast<float>(slot) *
-                                                              (gap + kSlotSide),
-                            kSlotY);
+        sprite->setPosition(
+            kSlotMargin + kSlotSide / 2 + static_cast<float>(slot) * (gap + kSlotSide), kSlotY);
         m_slotBatch->addChild(sprite);
         m_slots.addSprite(sprite);
     }
 
-    eng::MenuItemImage* reset = createPictureButton(m_cache, "create_button_reset.png", this,
-                                                    &MyMenuCreateFoodstuffItemLayer::onPressedMenuReset);
+    eng::MenuItemImage* reset =
+        createPictureButton(m_cache, "create_button_reset.png", this,
+                            &MyMenuCreateFoodstuffItemLayer::onPressedMenuReset);
     if (reset == nullptr) return false;
     const eng::Size button = reset->contentSize();
     reset->setPosition(size.width - kResetInset - button.width / 2,

@@ -45,8 +45,8 @@ bool MyMenuCreateFoodstuffLayer::init(SceneMenuCreate* scene, eng::Size backgrou
     m_scene = scene;
     m_step = MyTutorialStep::current();
     const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 1);
     const eng::Size& size = backgroundSize;
@@ -98,8 +98,8 @@ bool MyMenuCreateFoodstuffLayer::addCommands(eng::Size size, eng::Vec2 origin) {
     m_seeHintButton = createPictureButton(m_cache, "create_button_see_hint.png", this,
                                           &MyMenuCreateFoodstuffLayer::onPressedMenuHint);
     if (!m_developButton || !m_seeHintButton) return false;
-    m_developButton->setPosition(size.width / 2,
-                                 origin.y + kDevelopLift + m_developButton->contentSize().height / 2);
+    m_developButton->setPosition(
+        size.width / 2, origin.y + kDevelopLift + m_developButton->contentSize().height / 2);
     m_commandMenu = eng::Menu::create({m_developButton});
 
     // The menu book opens to the player once the tutorial has shown the hints.
@@ -143,10 +143,11 @@ MyCookwareItem::CookwareId MyMenuCreateFoodstuffLayer::getCookwareId() const {
     return m_cookwarePanel->getCookwareId();
 }
 
-void MyMenuCreateFoodstuffLayer::updateFoodstuffCell() { m_foodstuffPanel->updateFoodstuffSprite(); }
+void MyMenuCreateFoodstuffLayer::updateFoodstuffCell() {
+    m_foodstuffPanel->updateFoodstuffSprite();
+}
 
-void MyMenuCreateFoodstuffLayer::setCookwareItem(MyCookwareItem::CookwareId id,
-                                                 const char* name) {
+void MyMenuCreateFoodstuffLayer::setCookwareItem(MyCookwareItem::CookwareId id, const char* name) {
     if (id == -1 || name == nullptr) return;
     m_cookwarePanel->setCookwareSprite(id);
     m_cookwarePanel->setCookwareName(name);
@@ -178,9 +179,7 @@ bool MyMenuCreateFoodstuffLayer::createMenu(std::vector<MyFoodstuffItem::StuffId
     for (MyFoodstuffItem::StuffId id : ids) {
         if (MyFoodstuffItem* stock = game->getFoodstuffContainer()->getItem(id)) stock->decrease();
     }
-    auto place = [&ids](std::size_t i) {
-        return i < ids.size() ? ids[i] : MyFoodstuffItem::kNone;
-    };
+    auto place = [&ids](std::size_t i) { return i < ids.size() ? ids[i] : MyFoodstuffItem::kNone; };
     cookware = getCookwareId();
     menuId = game->getMenuCreateContainer()->createMenu(place(0), place(1), place(2), place(3),
                                                         cookware);
@@ -198,9 +197,9 @@ MenuId MyMenuCreateFoodstuffLayer::updateDiscoveredMenu(MenuId id) {
 
 void MyMenuCreateFoodstuffLayer::animateDevelopButton() {
     const auto& ids = getFoodstuffIdArray();
-    const bool ready = getCookwareId() != -1 &&
-                       std::any_of(ids.begin(), ids.end(),
-                                   [](int id) { return id != MyFoodstuffItem::kNone; });
+    const bool ready = getCookwareId() != -1 && std::any_of(ids.begin(), ids.end(), [](int id) {
+                           return id != MyFoodstuffItem::kNone;
+                       });
     // Each closing of a picker decides afresh, so a pulse never runs twice over.
     m_developButton->stopAllActions();
     if (!ready) {
@@ -270,7 +269,9 @@ void MyMenuCreateFoodstuffLayer::hideHintScrollView() {
 
 void MyMenuCreateFoodstuffLayer::onPressedMenuHint(eng::MenuItem*) { showHintScrollView(); }
 
-void MyMenuCreateFoodstuffLayer::showWarningMessage(const char* text) { m_toast->showWarning(text); }
+void MyMenuCreateFoodstuffLayer::showWarningMessage(const char* text) {
+    m_toast->showWarning(text);
+}
 
 void MyMenuCreateFoodstuffLayer::showInformationMessage(const char* text) {
     m_toast->showInformation(text);

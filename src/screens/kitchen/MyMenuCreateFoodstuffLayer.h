@@ -48,8 +48,7 @@ public:
     // shown instead (no cookware, no foodstuff). ids receives the foodstuffs in ascending
     // order, menuId the dish or -1.
     bool createMenu(std::vector<MyFoodstuffItem::StuffId>& ids,
-                    MyCookwareItem::CookwareId& cookware, MenuId& menuId,
-                    bool& alreadyDiscovered);
+                    MyCookwareItem::CookwareId& cookware, MenuId& menuId, bool& alreadyDiscovered);
     // -1 when the dish is found already; else finds it and answers its id.
     MenuId updateDiscoveredMenu(MenuId id);
     // The develop button pulses while foodstuffs and a cookware are chosen.

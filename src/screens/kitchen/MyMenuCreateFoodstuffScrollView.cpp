@@ -9,7 +9,8 @@ namespace {
 constexpr eng::Color3 kEmptyColour = {87, 56, 67};
 constexpr eng::TextPair kEmpty = {"選択できる食材が不足しているよ",
                                   "Nothing foodstuff that can selected."};
-constexpr eng::TextPair kOutOfStock = {"食材が不足しているよ。", "You don't owned this ingredient."};
+constexpr eng::TextPair kOutOfStock = {"食材が不足しているよ。",
+                                       "You don't owned this ingredient."};
 constexpr eng::TextPair kLimit = {"これ以上選択できないよ", "You can not select any more."};
 
 }  // namespace

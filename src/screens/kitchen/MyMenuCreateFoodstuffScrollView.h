@@ -12,8 +12,7 @@ class MyMenuCreateFoodstuffScrollViewTab;
 // One tab of the foodstuff picker: the found foodstuffs of one kind in StuffId order, also
 // those out of stock. A tap on a row picks or unpicks it, within the four picks the tabs share
 // and only while a unit is in stock.
-class MyMenuCreateFoodstuffScrollView
-    : public MyScrollViewOf<MyMenuCreateFoodstuffScrollViewCell> {
+class MyMenuCreateFoodstuffScrollView : public MyScrollViewOf<MyMenuCreateFoodstuffScrollViewCell> {
 public:
     // Null without a tab layer or for an empty view.
     static MyMenuCreateFoodstuffScrollView* create(MyMenuCreateFoodstuffScrollViewTab* tab,

@@ -116,20 +116,19 @@ bool MyMenuCreateFoodstuffScrollViewTab::addTabs(eng::Size size, float top) {
         MyCountIndicator* badge = addBadge(kind, "foodstore_tab_selected_background.png");
         if (badge == nullptr) return false;
         const eng::Size badgeSize = badge->contentSize();
-        badge->setPosition(tabSize.width - kBadgeInset - badgeSize.width / 2,
-                           badgeSize.height / 2);
+        badge->setPosition(tabSize.width - kBadgeInset - badgeSize.width / 2, badgeSize.height / 2);
     }
     return true;
 }
 
 bool MyMenuCreateFoodstuffScrollViewTab::addButtons(eng::Vec2 origin, eng::Size validSize,
                                                     float banner, eng::Size size) {
-    eng::MenuItemImage* back = m_cache.createMenuItemImage(
-        "foodstore_button_back_off.png", "foodstore_button_back_on.png", this,
-        &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuBack);
-    eng::MenuItemImage* ok = m_cache.createMenuItemImage(
-        "foodstore_button_ok_off.png", "foodstore_button_ok_on.png", this,
-        &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuOk);
+    eng::MenuItemImage* back =
+        m_cache.createMenuItemImage("foodstore_button_back_off.png", "foodstore_button_back_on.png",
+                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuBack);
+    eng::MenuItemImage* ok =
+        m_cache.createMenuItemImage("foodstore_button_ok_off.png", "foodstore_button_ok_on.png",
+                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuOk);
     if (back == nullptr || ok == nullptr) return false;
     const eng::Size button = back->contentSize();
     back->setPosition(origin.x + kButtonInset + button.width / 2,

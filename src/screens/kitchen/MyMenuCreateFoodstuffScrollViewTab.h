@@ -23,8 +23,7 @@ public:
     static MyMenuCreateFoodstuffScrollViewTab* create(MyMenuCreateFoodstuffLayer* workbench,
                                                       eng::Size backgroundSize,
                                                       eng::Vec2 validOrigin, eng::Size validSize,
-                                                      float adBannerHeight,
-                                                      float statusBarHeight) {
+                                                      float adBannerHeight, float statusBarHeight) {
         return eng::create<MyMenuCreateFoodstuffScrollViewTab>(
             workbench, backgroundSize, validOrigin, validSize, adBannerHeight, statusBarHeight);
     }
@@ -33,8 +32,7 @@ public:
               eng::Vec2 validOrigin, eng::Size validSize, float adBannerHeight,
               float statusBarHeight);
 
-    bool onIterate(MyFoodstuffContainer* container, MyFoodstuffItem& item,
-                   void* context) override;
+    bool onIterate(MyFoodstuffContainer* container, MyFoodstuffItem& item, void* context) override;
 
     // The count label reads the picks out of four ("2/4").
     void updateSelectedItem();

@@ -15,16 +15,14 @@ constexpr eng::TextPair kEmpty = {
 
 }  // namespace
 
-bool MyMenuCreateHintScrollView::init(eng::Vec2 validOrigin, eng::Size,
-                                      eng::Size backgroundSize) {
+bool MyMenuCreateHintScrollView::init(eng::Vec2 validOrigin, eng::Size, eng::Size backgroundSize) {
     if (!initWithViewSize({kListWidth, backgroundSize.height - validOrigin.y - kFrameHeight}, 0)) {
         return false;
     }
     return addEmptyLabel(eng::Language::pick(kEmpty), kEmptyColour);
 }
 
-bool MyMenuCreateHintScrollView::onIterate(const MyMenu*, MenuId, MyMenuItem& item,
-                                           void* counter) {
+bool MyMenuCreateHintScrollView::onIterate(const MyMenu*, MenuId, MyMenuItem& item, void* counter) {
     addRow(item, counter);
     return true;
 }

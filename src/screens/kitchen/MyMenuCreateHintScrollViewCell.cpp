@@ -20,8 +20,8 @@ constexpr eng::Vec2 kDevelopedAt = {515, 212};
 bool MyMenuCreateHintScrollViewCell::init() {
     if (!MyScrollViewCellBase::init()) return false;
     const MyLanguageAtlas atlas(kCellAtlas);
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(atlas.image.c_str(),
-                                                            atlas.plist.c_str());
+    eng::SpriteBatch* batch =
+        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
     if (batch == nullptr) return false;
     addChild(batch, 0);
 
@@ -37,8 +37,8 @@ bool MyMenuCreateHintScrollViewCell::init() {
 
     m_cache.addTextureImagePath("image/font_round_bold_0.png");
     m_no = eng::BitmapLabel::create("No.00", kFont);
-    m_hint = eng::Label::create("???", "", kHintSize, kHintBox, eng::HAlign::Left,
-                                eng::VAlign::Top);
+    m_hint =
+        eng::Label::create("???", "", kHintSize, kHintBox, eng::HAlign::Left, eng::VAlign::Top);
     if (!m_no || !m_hint) return false;
     m_no->setAnchorPoint({0, 0.5f});
     m_no->setPosition(kNoAt);

@@ -56,8 +56,9 @@ bool MyMenuCreateHintScrollViewTab::init(MyMenuCreateFoodstuffLayer* workbench,
         validOrigin.x + kTabInset + allWidth + undeveloped->contentSize().width / 2,
         size.height - kTabRowDrop - undeveloped->contentSize().height / 2);
 
-    eng::MenuItemImage* back = createPictureButton(m_cache, "create_hint_button_back.png", this,
-                                                   &MyMenuCreateHintScrollViewTab::onPressedMenuBack);
+    eng::MenuItemImage* back =
+        createPictureButton(m_cache, "create_hint_button_back.png", this,
+                            &MyMenuCreateHintScrollViewTab::onPressedMenuBack);
     if (back == nullptr) return false;
     back->setPosition(size.width / 2, validOrigin.y + kBackLift + back->contentSize().height / 2);
     m_backMenu = eng::Menu::create({back});

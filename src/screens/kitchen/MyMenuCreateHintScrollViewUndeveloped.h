@@ -5,8 +5,7 @@
 // The hint window's tab of the dishes not made yet whose hint the player has bought.
 class MyMenuCreateHintScrollViewUndeveloped : public MyMenuCreateHintScrollView {
 public:
-    static MyMenuCreateHintScrollViewUndeveloped* create(eng::Vec2 validOrigin,
-                                                         eng::Size validSize,
+    static MyMenuCreateHintScrollViewUndeveloped* create(eng::Vec2 validOrigin, eng::Size validSize,
                                                          eng::Size backgroundSize) {
         return eng::create<MyMenuCreateHintScrollViewUndeveloped>(validOrigin, validSize,
                                                                   backgroundSize);

@@ -60,9 +60,8 @@ bool SceneMenuCreate::onCreate(int prevIndex, const KSceneParameter& parameter) 
 
     // Without its workbench, its menu bar or its hint window the screen can't be used: it is
     // not made, and the player stays where they were.
-    m_workbench = MyMenuCreateFoodstuffLayer::create(this, size, origin, validSize,
-                                                     setting->getAdBannerHeight(),
-                                                     setting->getStatusBarHeight());
+    m_workbench = MyMenuCreateFoodstuffLayer::create(
+        this, size, origin, validSize, setting->getAdBannerHeight(), setting->getStatusBarHeight());
     if (!m_workbench) return false;
     m_workbench->setPosition(0, 0);
     content->addChild(m_workbench, 1);
@@ -163,9 +162,9 @@ void SceneMenuCreate::makeArrow(eng::Vec2 at, float dy, bool flipped, bool fadeI
     const eng::Size arrow = m_arrow->contentSize();
     m_arrow->setFlipY(flipped);
     m_arrow->setPosition(at.x + arrow.width / 2, at.y + arrow.height / 2);
-    eng::Action* bob = eng::repeatForever(
-        eng::sequence({eng::easeInOut(eng::moveBy(kArrowMove, {0, dy}), 2),
-                       eng::easeInOut(eng::moveBy(kArrowMove, {0, -dy}), 2)}));
+    eng::Action* bob =
+        eng::repeatForever(eng::sequence({eng::easeInOut(eng::moveBy(kArrowMove, {0, dy}), 2),
+                                          eng::easeInOut(eng::moveBy(kArrowMove, {0, -dy}), 2)}));
     if (fadeIn) {
         m_arrow->setOpacity(0);
         m_arrow->runAction(

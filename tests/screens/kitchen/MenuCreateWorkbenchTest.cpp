@@ -116,8 +116,8 @@ TEST_F(MenuCreateTest, TheCookwarePickerMarksOneOwnedPieceAtATime) {
     tapRow(picker, 0);
     tapRow(picker, 2);
     EXPECT_EQ(picker->getSelectedIndex(), 2);
-    const auto* left = dynamic_cast<MyMenuCreateCookwareScrollViewCell*>(
-        picker->getTableView()->cellAtIndex(0));
+    const auto* left =
+        dynamic_cast<MyMenuCreateCookwareScrollViewCell*>(picker->getTableView()->cellAtIndex(0));
     ASSERT_TRUE(left);
     EXPECT_FALSE(left->getMarkedSign()->isVisible());
     EXPECT_TRUE(left->getUnmarkedSign()->isVisible());
@@ -165,8 +165,8 @@ TEST_F(MenuCreateTest, EveryAttemptSpendsOneUnitOfEachFoodstuffAndHandsTheResult
     frames(30);
     EXPECT_EQ(units(1), 2);
     EXPECT_EQ(units(44), 2);
-    EXPECT_EQ(handedOn(), (Keys{{0, "1"}, {1, "44"}, {2, "-1"}, {3, "-1"}, {4, "0"},
-                                {5, "-1"}, {6, "0"}}));
+    EXPECT_EQ(handedOn(),
+              (Keys{{0, "1"}, {1, "44"}, {2, "-1"}, {3, "-1"}, {4, "0"}, {5, "-1"}, {6, "0"}}));
 
     // Dish 2, new and then made again.
     for (bool again : {false, true}) {
@@ -175,8 +175,13 @@ TEST_F(MenuCreateTest, EveryAttemptSpendsOneUnitOfEachFoodstuffAndHandsTheResult
         pickCookware(0);
         scene->onMenuDevelop(nullptr);
         frames(30);
-        EXPECT_EQ(handedOn(), (Keys{{0, "2"}, {1, "-1"}, {2, "-1"}, {3, "-1"}, {4, "0"},
-                                    {5, "2"}, {6, again ? "1" : "0"}}));
+        EXPECT_EQ(handedOn(), (Keys{{0, "2"},
+                                    {1, "-1"},
+                                    {2, "-1"},
+                                    {3, "-1"},
+                                    {4, "0"},
+                                    {5, "2"},
+                                    {6, again ? "1" : "0"}}));
         EXPECT_TRUE(game()->getMenu()->getItem(2)->isDiscovered());
     }
     EXPECT_EQ(units(2), 1);
