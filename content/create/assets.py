@@ -41,8 +41,18 @@ def panel_background(slots):
 
 
 def heading(language, ja, en, icon):
+    """A panel's heading: its icon, and the caption clear of the widest icon (the pot's handles)."""
     caption = words(language, ja, en)
-    return kitchen.label(200, 34, caption, 21, palette.WOOD_DARK, icon=icon)
+    w, h, size = 200, 34, 21
+    x = h + 10
+    lettering.check_fit(caption, size, w - x - 3, "the panel heading")
+    baseline = lettering.centred_baseline(caption, h / 2, size)
+    doc = Doc(w, h)
+    doc.add(
+        icons.draw(icon, h / 2 + 1, h / 2, h / 34),
+        lettering.letter(caption, x, baseline, size, palette.WOOD_DARK, None, anchor="start"),
+    )
+    return str(doc)
 
 
 def touch_label(language):

@@ -8,6 +8,7 @@
 #include "screens/floor/SceneMain.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
+#include "screens/kitchen/SceneMenuCreate.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
 #include "screens/story/SceneOpening.h"
 #include "screens/story/SceneRankup.h"
@@ -37,7 +38,7 @@ constexpr SceneRow kScenes[] = {
     {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
     {"Farm", [] { return static_cast<KScene*>(SceneFarm::scene()); }},
     {"Menu", [] { return static_cast<KScene*>(SceneMenu::scene()); }},
-    {"MenuCreate", nullptr},
+    {"MenuCreate", [] { return static_cast<KScene*>(SceneMenuCreate::scene()); }},
     {"MenuCreateResult", [] { return static_cast<KScene*>(SceneMenuCreateResult::scene()); }},
     {"Shopping", [] { return static_cast<KScene*>(SceneShopping::scene()); }},
     {"ShoppingFoodstuff", [] { return static_cast<KScene*>(SceneShoppingFoodstuff::scene()); }},
