@@ -54,6 +54,7 @@ constexpr eng::Vec2 kIngredientsAt{90, 521};
 constexpr float kDishFoot = 356;
 constexpr float kTextTop = 822;
 constexpr float kTextHeight = 126;
+constexpr float kTextMargin = 20;
 constexpr float kLabelY = 820;
 constexpr float kShadowY = 790;
 constexpr float kNewLabelRise = 845;
@@ -247,8 +248,13 @@ void MyMenuCreateResultLayer::buildOutcomeParts() {
     } else {
         text = eng::Language::pick("失敗しちゃった", "I blew it.");
     }
-    m_outcomeText = eng::Label::create(text, "", 30, {size.width, kTextHeight}, eng::HAlign::Centre,
-                                       eng::VAlign::Top);
+    m_outcomeText =
+        eng::Label::create(text, "", 30, {0, kTextHeight}, eng::HAlign::Centre, eng::VAlign::Top);
+    // A long name stays on its line, set smaller to fit the strip a phone shows.
+    const float room = m_validSize.width - 2 * kTextMargin;
+    if (m_outcomeText->contentSize().width > room) {
+        m_outcomeText->setScale(room / m_outcomeText->contentSize().width);
+    }
     m_outcomeText->setColor(kTextColour);
     m_outcomeText->setAnchorPoint({0.5f, 1});
     m_outcomeText->setPosition(size.width / 2, kTextTop);
