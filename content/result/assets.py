@@ -375,8 +375,8 @@ def result_frames():
         single("result_label_fail_shadow.png", (440, 90), cloud(440, 90)),
         bilingual("result_button_back.png", (240, 68), lambda lang: button.draw(
             240, 68, words(lang, "もどる", "Back"), button.SECONDARY, 26, icon="back")),
-        bilingual("result_button_chat.png", (300, 70), lambda lang: button.draw(
-            300, 70, words(lang, "チャットで相談", "Ask in the chat"), button.LEAF, 22,
+        bilingual("result_button_chat.png", (256, 70), lambda lang: button.draw(
+            256, 70, words(lang, "チャットで相談", "Ask in the chat"), button.LEAF, 22,
             icon="chat")),
         single("result_button_twitter.png", (84, 84), round_button(palette.SEA, "bird")),
         single("result_button_facebook.png", (84, 84), round_button(palette.INDIGO_LIGHT, "thumb")),
