@@ -367,16 +367,16 @@ def result_frames():
         bilingual("result_label_success.png", (460, 104), lambda lang: big_lettering(
             460, 104, words(lang, "新メニュー！", "New dish!"), 70, palette.WHITE,
             palette.VERMILION)),
-        single("result_label_success_shadow.png", (520, 96),
-               ribbon(520, 96, palette.YOLK, palette.YOLK_SHADE)),
+        single("result_label_success_shadow.png", (480, 96),
+               ribbon(480, 96, palette.YOLK, palette.YOLK_SHADE)),
         bilingual("result_label_fail.png", (420, 96), lambda lang: big_lettering(
             420, 96, words(lang, "ざんねん…", "Oh dear…"), 60, palette.WHITE, palette.INDIGO_LIGHT,
             tilt=2)),
         single("result_label_fail_shadow.png", (440, 90), cloud(440, 90)),
         bilingual("result_button_back.png", (240, 68), lambda lang: button.draw(
             240, 68, words(lang, "もどる", "Back"), button.SECONDARY, 26, icon="back")),
-        bilingual("result_button_chat.png", (300, 70), lambda lang: button.draw(
-            300, 70, words(lang, "チャットで相談", "Ask in the chat"), button.LEAF, 22,
+        bilingual("result_button_chat.png", (256, 70), lambda lang: button.draw(
+            256, 70, words(lang, "チャットで相談", "Ask in the chat"), button.LEAF, 22,
             icon="chat")),
         single("result_button_twitter.png", (84, 84), round_button(palette.SEA, "bird")),
         single("result_button_facebook.png", (84, 84), round_button(palette.INDIGO_LIGHT, "thumb")),
@@ -516,8 +516,8 @@ def reward_frames():
         bilingual("result_share_background.png", CARD, reward_card),
         bilingual("result_share_label_title.png", (380, 58), lambda lang: kitchen.title_plate(
             380, 58, words(lang, "シェアのお礼！", "Thanks for sharing!"), 24, "spark")),
-        bilingual("result_share_button_close.png", (210, 58), lambda lang: button.draw(
-            210, 58, words(lang, "うけとる", "Got it!"), button.PRIMARY, 24)),
+        bilingual("result_share_button_close.png", (210, 50), lambda lang: button.draw(
+            210, 50, words(lang, "うけとる", "Got it!"), button.PRIMARY, 24)),
     ]  # fmt: skip
 
 

@@ -6,6 +6,11 @@ lands in a known pose; loops end on the keys they start with.
 
 from result.rig import EVENT, EVENT_AT, HANG, MID, RAISED, SCENE1, STRIKE
 
+# The flash clears about 0.65 s after "scene1" ends; "success" fills that time.
+SUCCESS = 0.65
+# The cheer's sticks, high above her head.
+CHEER_R, CHEER_L = RAISED + 10, -RAISED + 8
+
 BONES = ("emi", "emi-body", "emi-head", "emi-arm-r", "emi-arm-l", "drum", "boota", "boota-pig")
 
 
@@ -144,21 +149,25 @@ def scene1():
 
 
 def success():
-    """After the last blow she holds her breath, leaning in as the flash clears."""
-    m = Motion(1.9)
+    """She holds her breath through the flash, then throws both sticks up as it clears: the
+    reveal cuts to the cheer at the flash's end, so this ends on the cheer's first pose."""
+    m = Motion(SUCCESS)
     m.rest(0)
     m.tint("hit", 0, "ffffff66").tint("hit", 0.15, "ffffff00")
-    m.picture("emi-head", 0, "head-determined").picture("emi-head", 0.3, "head-surprised")
-    m.move("emi", 0, 0, -3).move("emi", 0.25, 0, 8, "out").move("emi", 0.7, 0, 2)
-    m.scale("emi", 0, 1.02, 0.98).scale("emi", 0.25, 0.96, 1.05, "out").scale("emi", 0.7, 1, 1)
-    m.both_arms(0, STRIKE).both_arms(0.25, -40, "out").both_arms(0.7, -10)
-    m.turn("emi", 0.25, 0).turn("emi", 0.8, 7).turn("emi", 1.9, 8)
-    m.turn("emi-head", 0.3, 0).turn("emi-head", 0.8, 6).turn("emi-head", 1.9, 7)
-    for k, t in enumerate((0.9, 1.05, 1.2, 1.35, 1.5, 1.65, 1.8)):
-        m.move("emi-body", t, 0.8 if k % 2 else -0.8, 0, "linear")
-    m.move("boota-pig", 0, 0, 8).move("boota-pig", 0.3, 0, 16, "out").move("boota-pig", 0.8, 0, 10)
-    m.turn("boota-pig", 0.3, 0).turn("boota-pig", 0.8, -8).turn("boota-pig", 1.9, -9)
+    m.picture("emi-head", 0, "head-determined").picture("emi-head", 0.15, "head-surprised")
+    m.picture("emi-head", 0.5, "head-happy")
+    m.move("emi", 0, 0, -3).move("emi", 0.22, 0, 8, "out").move("emi", SUCCESS, 0, 0)
+    m.scale("emi", 0, 1.02, 0.98).scale("emi", 0.22, 0.96, 1.05, "out")
+    m.scale("emi", 0.45, 1.04, 0.97).scale("emi", SUCCESS, 0.96, 1.05)
+    m.both_arms(0, STRIKE).both_arms(0.22, -40, "out")
+    m.turn("emi-arm-r", SUCCESS, CHEER_R).turn("emi-arm-l", SUCCESS, CHEER_L)
+    m.turn("emi", 0.3, 5).turn("emi", SUCCESS, 0)
+    m.turn("emi-head", 0.22, 0).turn("emi-head", 0.4, 6).turn("emi-head", SUCCESS, -4)
+    m.move("boota-pig", 0, 0, 8).move("boota-pig", 0.25, 0, 16, "out")
+    m.move("boota-pig", SUCCESS, 0, 0)
+    m.turn("boota-pig", 0.25, 0).turn("boota-pig", SUCCESS, -6)
     m.scale("drum", 0, 1.02, 0.98).scale("drum", 0.3, 1, 1)
+    m.rest(SUCCESS)
     return m.document()
 
 
@@ -172,12 +181,12 @@ def success_loop():
     m.move("emi", 0.7, 0, 0).move("emi", 0.9, 0, 6, "in").move("emi", 1.05, 0, 0)
     m.scale("emi", 0, 0.96, 1.05, "out").scale("emi", 0.3, 1, 1).scale("emi", 0.56, 1.08, 0.92)
     m.scale("emi", 0.72, 0.98, 1.02).scale("emi", 0.95, 1, 1).scale("emi", 1.2, 0.96, 1.05)
-    m.turn("emi-arm-r", 0, RAISED + 10).turn("emi-arm-r", 0.3, RAISED - 12)
+    m.turn("emi-arm-r", 0, CHEER_R).turn("emi-arm-r", 0.3, RAISED - 12)
     m.turn("emi-arm-r", 0.6, RAISED + 14).turn("emi-arm-r", 0.9, RAISED - 8)
-    m.turn("emi-arm-r", 1.2, RAISED + 10)
-    m.turn("emi-arm-l", 0, -RAISED + 8).turn("emi-arm-l", 0.3, -RAISED - 14)
+    m.turn("emi-arm-r", 1.2, CHEER_R)
+    m.turn("emi-arm-l", 0, CHEER_L).turn("emi-arm-l", 0.3, -RAISED - 14)
     m.turn("emi-arm-l", 0.6, -RAISED + 12).turn("emi-arm-l", 0.9, -RAISED - 10)
-    m.turn("emi-arm-l", 1.2, -RAISED + 8)
+    m.turn("emi-arm-l", 1.2, CHEER_L)
     m.turn("emi-head", 0, -4).turn("emi-head", 0.6, 5).turn("emi-head", 1.2, -4)
     m.move("boota", 0.2, 0, 0, "out").move("boota", 0.48, 0, 22, "in").move("boota", 0.74, 0, -3)
     m.move("boota", 0.86, 0, 0)

@@ -14,9 +14,11 @@ from tool.kit import palette, shapes
 from tool.kit.svg import el, group
 
 FIG = 1.5  # Emi's figure units to screen units
-HIPS = (215, 95)  # where her hips stand, in skeleton space
+# Where her hips stand and the foot of Boota's bowl, in skeleton space: the drum and the bowl
+# keep inside the strip a phone shows, x -270 to 270.
+HIPS = (190, 95)
 PIG = 0.72  # Boota's portrait units to screen units
-BOWL_FOOT = (-210, 8)  # the foot of Boota's bowl
+BOWL_FOOT = (-190, 8)
 
 EVENT = "fade_in_ingredients"
 EVENT_AT = 1.2

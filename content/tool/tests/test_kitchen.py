@@ -178,3 +178,14 @@ def test_loops_end_where_they_start(result_rig, name):
             first, last = keys[0], keys[-1]
             assert last[0] == animation["length"], f"{name}: {bone} {kind} stops early"
             assert first[1:-1] == last[1:-1], f"{name}: {bone} {kind}"
+
+
+def test_the_held_breath_ends_on_the_cheers_first_pose(result_rig):
+    """The reveal cuts from "success" to "success_loop" as the flash clears: no jump."""
+    animations = result_rig["animations"]
+    held, cheer = animations["success"], animations["success_loop"]
+    for bone, timelines in cheer["bones"].items():
+        for kind, keys in timelines.items():
+            last = held["bones"][bone][kind][-1]
+            assert last[1:-1] == keys[0][1:-1], f"{bone} {kind}"
+    assert held["slots"]["emi-head"]["picture"][-1][1] == "head-happy"

@@ -26,6 +26,9 @@ constexpr const char* kFailedDish = "image/result_fail_menu.png";
 constexpr const char* kVictory = "sound/e1-004_victory_01.ogg";
 constexpr const char* kDefeat = "sound/e1-005_defeat_01.ogg";
 constexpr eng::Color3 kTextColour{87, 56, 67};
+constexpr eng::TextPair kKnownDishText = {"作ったことある\nメニューだった...",
+                                          "It was the menu\nwhich I had already made."};
+constexpr eng::TextPair kFailureText = {"失敗しちゃった", "I blew it."};
 
 // Depths in the layer.
 enum Z : int {
@@ -54,6 +57,7 @@ constexpr eng::Vec2 kIngredientsAt{90, 521};
 constexpr float kDishFoot = 356;
 constexpr float kTextTop = 822;
 constexpr float kTextHeight = 126;
+constexpr float kTextMargin = 20;
 constexpr float kLabelY = 820;
 constexpr float kShadowY = 790;
 constexpr float kNewLabelRise = 845;
@@ -154,7 +158,10 @@ bool MyMenuCreateResultLayer::init(SceneMenuCreateResult* scene, eng::Size size,
         m_star->setPosition(size.width / 2, kStarY);
         m_atlasNode->addChild(m_star, kZStar);
     }
-    buildOutcomeParts();
+    buildParticles();
+    buildIngredients();
+    buildDish();
+    buildOutcomeWords();
     buildButtons();
 
     m_veil = eng::ColorLayer::create({255, 255, 255, 0}, size.width, size.height);
@@ -182,43 +189,42 @@ void MyMenuCreateResultLayer::buildSkeleton() {
     addChild(m_skeleton, kZSkeleton);
 }
 
-void MyMenuCreateResultLayer::buildOutcomeParts() {
-    const eng::Size size = m_size;
-    if (!m_alreadyDiscovered) {
-        auto particles = [this](const char* path, int z) {
-            eng::ParticleSystem* system = eng::ParticleSystem::create(path);
-            if (system == nullptr) return system;
-            system->setPosition(m_centre);
-            system->setVisible(false);
-            addChild(system, z);
-            return system;
-        };
-        if (isFailure()) {
-            m_failParticles = particles("particles/result_effect_fail.plist", kZParticlesFront);
-        } else {
-            for (auto [path, z] : {std::pair{"particles/result_effect_success1.plist",
-                                             static_cast<int>(kZParticlesFront)},
-                                   std::pair{"particles/result_effect_success2.plist",
-                                             static_cast<int>(kZParticlesBehind)},
-                                   std::pair{"particles/result_effect_success3.plist",
-                                             static_cast<int>(kZParticlesBehind)}}) {
-                if (eng::ParticleSystem* system = particles(path, z))
-                    m_particles.emplace_back(system);
-            }
-        }
+void MyMenuCreateResultLayer::buildParticles() {
+    if (m_alreadyDiscovered) return;
+    auto particles = [this](const char* path, int z) {
+        eng::ParticleSystem* system = eng::ParticleSystem::create(path);
+        if (system == nullptr) return system;
+        system->setPosition(m_centre);
+        system->setVisible(false);
+        addChild(system, z);
+        return system;
+    };
+    if (isFailure()) {
+        m_failParticles = particles("particles/result_effect_fail.plist", kZParticlesFront);
+        return;
     }
+    const std::pair<const char*, int> kSuccess[] = {
+        {"particles/result_effect_success1.plist", kZParticlesFront},
+        {"particles/result_effect_success2.plist", kZParticlesBehind},
+        {"particles/result_effect_success3.plist", kZParticlesBehind},
+    };
+    for (const auto& [path, z] : kSuccess) {
+        if (eng::ParticleSystem* system = particles(path, z)) m_particles.emplace_back(system);
+    }
+}
 
-    auto* scene = m_scene;
+void MyMenuCreateResultLayer::buildIngredients() {
     m_ingredients = eng::create<MyMenuCreateResultIngredientsLayer>(
-        scene->getCookwareId(), scene->getFoodstuffId1(), scene->getFoodstuffId2(),
-        scene->getFoodstuffId3(), scene->getFoodstuffId4(), kIngredientsDuration,
+        m_scene->getCookwareId(), m_scene->getFoodstuffId1(), m_scene->getFoodstuffId2(),
+        m_scene->getFoodstuffId3(), m_scene->getFoodstuffId4(), kIngredientsDuration,
         [this] { onCompleteAnimateFadeIn(); }, [this] { onStartAnimateFadeOut(); },
         [this] { onCompleteAnimateFadeOut(); });
-    if (m_ingredients) {
-        m_ingredients->setPosition(kIngredientsAt);
-        addChild(m_ingredients, kZIngredients);
-    }
+    if (!m_ingredients) return;
+    m_ingredients->setPosition(kIngredientsAt);
+    addChild(m_ingredients, kZIngredients);
+}
 
+void MyMenuCreateResultLayer::buildDish() {
     if (isFailure()) {
         m_dish = m_cache.createSprite(kFailedDish);
         if (m_dish) m_dish->setPosition(m_centre);
@@ -228,50 +234,51 @@ void MyMenuCreateResultLayer::buildOutcomeParts() {
         m_dish = m_cache.createSprite(path);
         if (m_dish) {
             m_dish->setAnchorPoint({0.5f, 0});
-            m_dish->setPosition(size.width / 2, kDishFoot);
+            m_dish->setPosition(m_size.width / 2, kDishFoot);
         }
     }
-    if (m_dish) {
-        m_dish->setVisible(false);
-        addChild(m_dish, kZDish);
-    }
+    if (!m_dish) return;
+    m_dish->setVisible(false);
+    addChild(m_dish, kZDish);
+}
 
+void MyMenuCreateResultLayer::buildOutcomeWords() {
     std::string text;
     if (isNewDish()) {
-        const char* name = MyMenuItem::getName(m_newMenuId);
-        text = m_language == eng::Language::kJapanese ? std::string(name) + "\nを開発したよ"
-                                                      : std::string("I got a\n") + name;
-    } else if (!isFailure()) {
-        text = eng::Language::pick("作ったことある\nメニューだった...",
-                                   "It was the menu\nwhich I had already made.");
+        const std::string name = MyMenuItem::getName(m_newMenuId);
+        text =
+            m_language == eng::Language::kJapanese ? name + "\nを開発したよ" : "I got a\n" + name;
     } else {
-        text = eng::Language::pick("失敗しちゃった", "I blew it.");
+        text = eng::Language::pick(isFailure() ? kFailureText : kKnownDishText);
     }
-    m_outcomeText = eng::Label::create(text, "", 30, {size.width, kTextHeight}, eng::HAlign::Centre,
-                                       eng::VAlign::Top);
+    m_outcomeText =
+        eng::Label::create(text, "", 30, {0, kTextHeight}, eng::HAlign::Centre, eng::VAlign::Top);
+    // A long name stays on its line, set smaller to fit the strip a phone shows.
+    const float room = m_validSize.width - 2 * kTextMargin;
+    if (m_outcomeText->contentSize().width > room) {
+        m_outcomeText->setScale(room / m_outcomeText->contentSize().width);
+    }
     m_outcomeText->setColor(kTextColour);
     m_outcomeText->setAnchorPoint({0.5f, 1});
-    m_outcomeText->setPosition(size.width / 2, kTextTop);
+    m_outcomeText->setPosition(m_size.width / 2, kTextTop);
     m_outcomeText->setVisible(false);
     addChild(m_outcomeText, kZText);
 
     const bool success = isNewDish();
-    m_outcomeLabel = m_cache.createWithSpriteFrameName(success ? "result_label_success.png"
-                                                               : "result_label_fail.png");
-    m_outcomeShadow = m_cache.createWithSpriteFrameName(success ? "result_label_success_shadow.png"
-                                                                : "result_label_fail_shadow.png");
-    if (m_outcomeLabel) {
-        m_outcomeLabel->setAnchorPoint({0.5f, 0});
-        m_outcomeLabel->setPosition(size.width / 2, kLabelY);
-        m_outcomeLabel->setVisible(false);
-        m_atlasNode->addChild(m_outcomeLabel, kZLabel);
-    }
-    if (m_outcomeShadow) {
-        m_outcomeShadow->setAnchorPoint({0.5f, 0});
-        m_outcomeShadow->setPosition(size.width / 2, kShadowY);
-        m_outcomeShadow->setVisible(false);
-        m_atlasNode->addChild(m_outcomeShadow, kZShadow);
-    }
+    auto lettering = [this](const char* frame, float y, int z) {
+        eng::Sprite* sprite = m_cache.createWithSpriteFrameName(frame);
+        if (sprite == nullptr) return sprite;
+        sprite->setAnchorPoint({0.5f, 0});
+        sprite->setPosition(m_size.width / 2, y);
+        sprite->setVisible(false);
+        m_atlasNode->addChild(sprite, z);
+        return sprite;
+    };
+    m_outcomeLabel =
+        lettering(success ? "result_label_success.png" : "result_label_fail.png", kLabelY, kZLabel);
+    m_outcomeShadow =
+        lettering(success ? "result_label_success_shadow.png" : "result_label_fail_shadow.png",
+                  kShadowY, kZShadow);
 }
 
 eng::MenuItemImage* MyMenuCreateResultLayer::addButton(

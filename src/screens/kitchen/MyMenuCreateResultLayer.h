@@ -91,7 +91,10 @@ public:
 
 private:
     void buildSkeleton();
-    void buildOutcomeParts();
+    void buildParticles();
+    void buildIngredients();
+    void buildDish();
+    void buildOutcomeWords();
     void buildButtons();
     void buildShareMembers();
     void buildShareRow();

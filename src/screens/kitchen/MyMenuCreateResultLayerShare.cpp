@@ -214,12 +214,13 @@ bool MyMenuCreateResultLayer::saveScreenShot(
     const SharePlacement& place = placementOf(m_madeMenuId);
     m_dish->setScale(place.width / m_dish->contentSize().width);
     m_dish->setPosition(place.at);
+    // The picture is drawn in this layer's own units, wherever the screen stands in the window.
     picture->beginWithClear(1, 1, 1, 1);
     if (m_shareCardNode) {
         m_shareCardNode->setVisible(true);
-        picture->capture(m_shareCardNode);
+        m_shareCardNode->visit(picture->captureList(), eng::Affine::identity(), true);
     }
-    picture->capture(m_dish);
+    m_dish->visit(picture->captureList(), eng::Affine::identity(), true);
     picture->end();
     const bool written = picture->saveToFile(path);
     if (m_shareCardNode) m_shareCardNode->setVisible(false);

@@ -60,6 +60,8 @@ TEST_P(OutcomeTest, TheDrumRollEndsInItsOutcomeAndTheButtonsLeadBackToTheWorkben
     EXPECT_EQ(layer->getChatButton() != nullptr, outcome.chat);
     EXPECT_EQ(layer->getShareButtons().size(), outcome.shareButtons);
 
+    // Picture buttons grey while pressed.
+    EXPECT_EQ(layer->getBackButton()->selectedImage()->color(), (eng::Color3{166, 166, 166}));
     tap(layer->getBackButton());
     EXPECT_EQ(effects(), std::vector<std::string>{MySounds::kCursor});
     frames(30);
