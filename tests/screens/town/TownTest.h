@@ -122,6 +122,25 @@ protected:
         return findPicture(manager.getCurrentScene(), name);
     }
     void tapPicture(const std::string& name) { tapNode(onScreen(name)); }
+    // The cell of the row as the list shows it; null while it is off screen.
+    static const eng::TableViewCell* cellOf(const MyScrollViewBase* list, std::size_t idx) {
+        for (const eng::Node* child : list->getTableView()->container()->children()) {
+            auto* cell = dynamic_cast<const eng::TableViewCell*>(child);
+            if (cell && cell->isVisible() && cell->idx() == idx) return cell;
+        }
+        return nullptr;
+    }
+    // Taps the row at a point in the cell, its middle by default.
+    void tapRow(const MyScrollViewBase* list, std::size_t idx, eng::Vec2 inCell = {-1, -1}) {
+        const eng::TableViewCell* cell = cellOf(list, idx);
+        ASSERT_TRUE(cell) << "row " << idx;
+        if (inCell.x < 0) inCell = cell->contentSize().centre();
+        tap(cell->convertToWorldSpace(inCell));
+    }
+    // What the shop's toast says.
+    static std::string toast(SceneShoppingBase* shop) {
+        return shop->getNotificationLayer()->getText()->string();
+    }
     void back() {
         director.keyPressed(eng::Key::Back);
         frames(1);
