@@ -57,6 +57,8 @@ protected:
         SceneTest::SetUp();
         manager.setSceneChangeListener(&town);
         town.log = &log;
+        // As the game's factory does between these scenes.
+        town.fadeSeconds = 0.2f;
         auto device = std::make_unique<eng::NullAudioDevice>(true);
         audio = device.get();
         eng::Audio::shared().setDevice(std::move(device));
