@@ -34,9 +34,8 @@ MyShoppingPaymentLayer::~MyShoppingPaymentLayer() {
 bool MyShoppingPaymentLayer::init() {
     if (!eng::Layer::init()) return false;
     const bool japanese = eng::Language::current() == eng::Language::kJapanese;
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(japanese ? kAtlasImage : kAtlasImageEnglish,
-                                      japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
+        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

@@ -28,7 +28,8 @@ bool SceneShoppingBase::buildShop(eng::Layer* body, MyShoppingBody* shop) {
     getContentLayer()->addChild(body, kZBody);
     m_toast = MyNotificationLayer::create(size, origin.y + getValidGameContentSize().height);
     if (m_toast) getContentLayer()->addChild(m_toast, kZToast);
-    m_banner = MyVornakestBannerLayer::create(size, AppSetting::sharedSetting()->getAdBannerHeight());
+    m_banner =
+        MyVornakestBannerLayer::create(size, AppSetting::sharedSetting()->getAdBannerHeight());
     if (m_banner) {
         m_banner->setPosition(0, 0);
         getContentLayer()->addChild(m_banner, kZBanner);

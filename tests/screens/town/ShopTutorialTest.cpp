@@ -54,9 +54,9 @@ TEST_F(ShopTutorialTest, StepFourteenLeavesOnlyWithTheTableSet) {
     seconds(0.5f);
     EXPECT_EQ(tables(), 2);
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kMissionBuyTableSetEnd);
-    EXPECT_EQ(told("sendGAEvent"),
-              fwtest::Lines{
-                  R"(sendGAEvent("Tutorail", "End", "15_kTutorialMissionBuyTableSetEnd", 0))"});
+    EXPECT_EQ(
+        told("sendGAEvent"),
+        fwtest::Lines{R"(sendGAEvent("Tutorail", "End", "15_kTutorialMissionBuyTableSetEnd", 0))"});
     EXPECT_EQ(currentIndex(), kSceneShopping);
 }
 
@@ -74,8 +74,7 @@ TEST_F(ShopTutorialTest, ASecondOkBeforeTheMapBuysNothing) {
 
     explained();
     setRank(2);
-    eng::Ref<SceneShoppingCookware> cookware =
-        open<SceneShoppingCookware>(kSceneShoppingCookware);
+    eng::Ref<SceneShoppingCookware> cookware = open<SceneShoppingCookware>(kSceneShoppingCookware);
     tapRow(cookware->getScrollView()->getList(), 0);
     MyShoppingCookwareScrollView* body = cookware->getScrollView();
     eng::MenuItem* ok = okOf(body);

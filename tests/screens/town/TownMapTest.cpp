@@ -54,10 +54,10 @@ TEST_F(TownMapTest, EachRankAndStepOpensItsBuildings) {
         int step;
         std::array<bool, 5> open;
     };
-    for (const Case& c : {Case{1, 16, {true, true, false, false, false}},
-                          Case{2, 16, {true, true, false, true, true}},
-                          Case{3, 16, {true, true, true, true, true}},
-                          Case{10, 14, {false, true, true, true, true}}}) {
+    for (const Case& c :
+         {Case{1, 16, {true, true, false, false, false}},
+          Case{2, 16, {true, true, false, true, true}}, Case{3, 16, {true, true, true, true, true}},
+          Case{10, 14, {false, true, true, true, true}}}) {
         SCOPED_TRACE("rank " + std::to_string(c.rank) + " step " + std::to_string(c.step));
         openMap(c.step, c.rank);
         for (std::size_t i = 0; i < kBuildings.size(); ++i) {

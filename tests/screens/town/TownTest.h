@@ -83,9 +83,9 @@ protected:
     // The explanations of the shops seen before.
     static void explained() {
         eng::Settings& store = eng::Settings::shared();
-        for (const char* key : {"key_score_explanation_foodstuff_wholesale",
-                                "key_score_explanation_buy_cookware",
-                                "key_score_explanation_buy_precipe"}) {
+        for (const char* key :
+             {"key_score_explanation_foodstuff_wholesale", "key_score_explanation_buy_cookware",
+              "key_score_explanation_buy_precipe"}) {
             store.setBool(key, true);
         }
     }
