@@ -39,13 +39,17 @@ bool SceneShoppingBase::buildShop(eng::Layer* body, MyShoppingBody* shop) {
 
 void SceneShoppingBase::openWithExplanation(ExplanationId id, int z) {
     m_explanation = id;
+    m_explanationZ = z;
     if (MyExplanationFlag::isClosed(id)) {
         setNextMode(kModeIdle);
         return;
     }
-    showTalk(MyExplanationLayer::create(this, id, getValidGameContentOrigin(),
-                                        getValidGameContentSize()),
-             z);
+    constructExplanationLayer(getValidGameContentOrigin(), getValidGameContentSize(), id);
+}
+
+void SceneShoppingBase::constructExplanationLayer(const eng::Vec2& validOrigin,
+                                                  const eng::Size& validSize, ExplanationId id) {
+    showTalk(MyExplanationLayer::create(this, id, validOrigin, validSize), m_explanationZ);
 }
 
 void SceneShoppingBase::showTalk(MyTutorialSpeakLayer* talk, int z) {
