@@ -13,8 +13,8 @@ class SceneShoppingCookware;
 class MyShoppingCookwareScrollView : public MyShoppingPickScrollView,
                                      public MyCookwareIterateHandler {
 public:
-    using List = MyShoppingPickList<MyShoppingCookwareScrollViewCell,
-                                    MyShoppingCookwareScrollViewCellState>;
+    using List =
+        MyShoppingPickList<MyShoppingCookwareScrollViewCell, MyShoppingCookwareScrollViewCellState>;
     static const MyShoppingLook kLook;
 
     // Null without a scene or without the shop's pictures.

@@ -3,7 +3,8 @@
 #include "engine/system/Language.h"
 
 namespace {
-constexpr eng::TextPair kEmpty = {"選択できる食材がありません", "Nothing foodstuff that can selected."};
+constexpr eng::TextPair kEmpty = {"選択できる食材がありません",
+                                  "Nothing foodstuff that can selected."};
 constexpr eng::Color3 kEmptyColour{87, 56, 67};
 }  // namespace
 
@@ -12,8 +13,8 @@ MyShoppingFoodstuffScrollView* MyShoppingFoodstuffScrollView::create(
     return eng::create<MyShoppingFoodstuffScrollView>(tab, viewSize, kind);
 }
 
-bool MyShoppingFoodstuffScrollView::init(MyShoppingFoodstuffScrollViewTab* tab,
-                                         eng::Size viewSize, MyFoodstuffItem::Kind kind) {
+bool MyShoppingFoodstuffScrollView::init(MyShoppingFoodstuffScrollViewTab* tab, eng::Size viewSize,
+                                         MyFoodstuffItem::Kind kind) {
     if (tab == nullptr || !initWithViewSize(viewSize, kind)) return false;
     m_tab = tab;
     setTag(kind);

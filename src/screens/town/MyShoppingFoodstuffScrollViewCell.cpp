@@ -28,6 +28,7 @@ constexpr float kTagLeft = 295;
 constexpr float kOwnedY = 156;
 constexpr float kPriceY = 105;
 constexpr float kNumberRight = 508;
+constexpr float kNumberGap = 6;
 constexpr eng::Vec2 kCountAt{414, 44};
 constexpr eng::Vec2 kPlusAt{489, 44};
 constexpr eng::Vec2 kMinusAt{273, 44};
@@ -62,6 +63,8 @@ bool MyShoppingFoodstuffScrollViewCell::init() {
     owned->setPosition(kTagLeft + owned->contentSize().width / 2, kOwnedY);
     m_batch->addChild(owned, kZ);
     price->setPosition(kTagLeft + price->contentSize().width / 2, kPriceY);
+    // Ten times a dear foodstuff's price still clears its tag.
+    m_priceWidth = kNumberRight - (kTagLeft + price->contentSize().width + kNumberGap);
     m_batch->addChild(price, kZ);
     m_plus->setPosition(kPlusAt);
     m_batch->addChild(m_plus, kZ);
@@ -125,6 +128,7 @@ void MyShoppingFoodstuffScrollViewCell::setFoodstuffSprite(int stuffId) {
 
 void MyShoppingFoodstuffScrollViewCell::setPrice(int price) {
     m_price->setString(MyShoppingText::price(price));
+    MyShoppingText::fitWidth(m_price, m_priceWidth);
     m_price->setVisible(true);
 }
 

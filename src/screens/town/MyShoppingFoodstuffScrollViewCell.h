@@ -58,4 +58,5 @@ private:
     eng::Ref<eng::BitmapLabel> m_price;
     eng::Ref<eng::BitmapLabel> m_owned;
     eng::Ref<eng::BitmapLabel> m_count;
+    float m_priceWidth = 0;
 };

@@ -97,8 +97,7 @@ bool MyShoppingFoodstuffScrollViewTab::addTabs(const MyShoppingGeometry& geometr
     return true;
 }
 
-MyShoppingFoodstuffScrollView* MyShoppingFoodstuffScrollViewTab::getFoodstuffList(
-    int kind) const {
+MyShoppingFoodstuffScrollView* MyShoppingFoodstuffScrollViewTab::getFoodstuffList(int kind) const {
     return static_cast<MyShoppingFoodstuffScrollView*>(getList(kind));
 }
 

@@ -17,9 +17,9 @@ bool MyShoppingFrame::loadAtlas(KCacheLocalManager& cache, const MyShoppingLook&
     return !cache.loadTextureAtlas(atlas.image.c_str(), atlas.plist.c_str()).expired();
 }
 
-bool MyShoppingFrame::build(eng::Layer* body, KCacheLocalManager& cache,
-                            const MyShoppingLook& look, const MyShoppingGeometry& geometry,
-                            ZOrders z, eng::SpriteBatch* batch, Handler back, Handler ok) {
+bool MyShoppingFrame::build(eng::Layer* body, KCacheLocalManager& cache, const MyShoppingLook& look,
+                            const MyShoppingGeometry& geometry, ZOrders z, eng::SpriteBatch* batch,
+                            Handler back, Handler ok) {
     const float w = geometry.background.width;
     const float h = geometry.background.height;
     const float top = geometry.topBand();

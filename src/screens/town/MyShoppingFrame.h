@@ -57,8 +57,8 @@ public:
     // Builds into the body through its cache (the shop's atlas is loaded there); false when a
     // picture is missing. The title goes into the batch when one is given, else onto the body.
     bool build(eng::Layer* body, KCacheLocalManager& cache, const MyShoppingLook& look,
-               const MyShoppingGeometry& geometry, ZOrders z, eng::SpriteBatch* batch,
-               Handler back, Handler ok);
+               const MyShoppingGeometry& geometry, ZOrders z, eng::SpriteBatch* batch, Handler back,
+               Handler ok);
     // Loads the shop's atlas; false without its texture.
     static bool loadAtlas(KCacheLocalManager& cache, const MyShoppingLook& look);
 

@@ -99,8 +99,7 @@ constexpr const char* kTrain = "map_train.png";
 }  // namespace
 
 MyShoppingLayer* MyShoppingLayer::create(SceneShopping* scene, const eng::Size& backgroundSize,
-                                         const eng::Vec2& validOrigin,
-                                         const eng::Size& validSize) {
+                                         const eng::Vec2& validOrigin, const eng::Size& validSize) {
     return eng::create<MyShoppingLayer>(scene, backgroundSize, validOrigin, validSize);
 }
 
@@ -136,8 +135,9 @@ bool MyShoppingLayer::init(SceneShopping* scene, const eng::Size& backgroundSize
     m_batch->setPosition(0, 0);
     addChild(m_batch, kZBatch);
     m_carManager.initialize(m_batch, kZCars);
-    if (m_cache.loadTextureAtlas(m_japanese ? kLabelImage : kLabelImageEnglish,
-                                 m_japanese ? kLabelPlist : kLabelPlistEnglish)
+    if (m_cache
+            .loadTextureAtlas(m_japanese ? kLabelImage : kLabelImageEnglish,
+                              m_japanese ? kLabelPlist : kLabelPlistEnglish)
             .expired()) {
         return false;
     }
@@ -203,9 +203,8 @@ bool MyShoppingLayer::addLabel(Button button, Handler handler) {
     eng::Vec2 lowerLeft(m_validOrigin.x + place.english.x, place.english.y);
     if (m_japanese) {
         const float left =
-            place.rightSide
-                ? m_validOrigin.x + m_validSize.width - kJapaneseRightInset - size.width
-                : m_validOrigin.x + kJapaneseLeftInset;
+            place.rightSide ? m_validOrigin.x + m_validSize.width - kJapaneseRightInset - size.width
+                            : m_validOrigin.x + kJapaneseLeftInset;
         lowerLeft = {left, place.japaneseTop - size.height};
     }
     label->setPosition(lowerLeft.x + size.width / 2, lowerLeft.y + size.height / 2);

@@ -20,6 +20,9 @@ constexpr float kTotalTitleLeft = 436;
 constexpr float kTitleY = 81;
 constexpr eng::Vec2 kMoneyAt{336, 14};
 constexpr eng::Vec2 kTotalAt{610, 14};
+// The room inside the two boxes of the picture, for the largest amounts.
+constexpr float kMoneyWidth = 186;
+constexpr float kTotalWidth = 176;
 
 }  // namespace
 
@@ -34,9 +37,8 @@ MyShoppingPaymentLayer::~MyShoppingPaymentLayer() {
 bool MyShoppingPaymentLayer::init() {
     if (!eng::Layer::init()) return false;
     const bool japanese = eng::Language::current() == eng::Language::kJapanese;
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(japanese ? kAtlasImage : kAtlasImageEnglish,
-                                      japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
+        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 
@@ -73,10 +75,12 @@ bool MyShoppingPaymentLayer::init() {
 
 void MyShoppingPaymentLayer::updateMoney(int money) {
     m_money->setString(MyShoppingText::panelAmount(money));
+    MyShoppingText::fitWidth(m_money, kMoneyWidth);
 }
 
 void MyShoppingPaymentLayer::setTotalPayment(int total) {
     m_total->setString(MyShoppingText::panelAmount(total));
+    MyShoppingText::fitWidth(m_total, kTotalWidth);
 }
 
 void MyShoppingPaymentLayer::onAddMoney(MyGameManager*, int money, int) { updateMoney(money); }

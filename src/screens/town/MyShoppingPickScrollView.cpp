@@ -34,8 +34,8 @@ const char* MyShoppingPickScrollView::emptyText() const {
 }
 
 eng::Size MyShoppingPickScrollView::listSize() const {
-    return {kListWidth, m_geometry.background.height - m_geometry.topBand() -
-                            m_geometry.listBottom()};
+    return {kListWidth,
+            m_geometry.background.height - m_geometry.topBand() - m_geometry.listBottom()};
 }
 
 bool MyShoppingPickScrollView::addList(MyScrollViewBase* list) {

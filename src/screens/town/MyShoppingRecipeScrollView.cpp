@@ -20,10 +20,24 @@ struct Gate {
 constexpr int kNone = -1;
 // By BookId 1 to 18; book 0 is never sold.
 constexpr std::array<Gate, 18> kGates = {{
-    {2, kNone, kNone}, {0, 1, kNone}, {0, 2, kNone}, {3, kNone, kNone}, {4, 2, kNone},
-    {0, 3, kNone},     {5, 2, kNone}, {5, 1, kNone}, {0, 4, kNone},     {0, 4, 2},
-    {7, 4, kNone},     {0, 5, kNone}, {0, 6, kNone}, {0, 6, kNone},     {9, 4, kNone},
-    {0, 7, kNone},     {10, 7, kNone}, {10, 1, kNone},
+    {2, kNone, kNone},
+    {0, 1, kNone},
+    {0, 2, kNone},
+    {3, kNone, kNone},
+    {4, 2, kNone},
+    {0, 3, kNone},
+    {5, 2, kNone},
+    {5, 1, kNone},
+    {0, 4, kNone},
+    {0, 4, 2},
+    {7, 4, kNone},
+    {0, 5, kNone},
+    {0, 6, kNone},
+    {0, 6, kNone},
+    {9, 4, kNone},
+    {0, 7, kNone},
+    {10, 7, kNone},
+    {10, 1, kNone},
 }};
 
 }  // namespace
@@ -39,8 +53,8 @@ const MyShoppingLook MyShoppingRecipeScrollView::kLook = {
     .empty = {"購入できるレシピがありません", "There is no book which you can buy now."},
 };
 
-MyShoppingRecipeScrollView* MyShoppingRecipeScrollView::create(
-    SceneShoppingRecipe* scene, const MyShoppingGeometry& geometry) {
+MyShoppingRecipeScrollView* MyShoppingRecipeScrollView::create(SceneShoppingRecipe* scene,
+                                                               const MyShoppingGeometry& geometry) {
     return eng::create<MyShoppingRecipeScrollView>(scene, geometry);
 }
 
@@ -75,8 +89,7 @@ bool MyShoppingRecipeScrollView::init(SceneShoppingRecipe* scene,
     return addList(m_list);
 }
 
-bool MyShoppingRecipeScrollView::onIterate(MyRecipeContainer*, MyRecipeItem& book,
-                                           void* context) {
+bool MyShoppingRecipeScrollView::onIterate(MyRecipeContainer*, MyRecipeItem& book, void* context) {
     if (book.isPurchased()) return true;
     if (!isOnSale(book.getBookId(), MyGameManager::sharedManager()->getRank())) return true;
     m_list->addRow(MyShoppingRecipeScrollViewCellState(&book));

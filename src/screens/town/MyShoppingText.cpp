@@ -15,6 +15,11 @@ std::string price(int amount) {
     return "$" + convertToSeparatorNumber(number, amount);
 }
 
+void fitWidth(eng::Node* label, float width) {
+    const float natural = label->contentSize().width;
+    label->setScale(natural > width && natural > 0 ? width / natural : 1);
+}
+
 const char* notEnoughMoney() {
     return eng::Language::current() == eng::Language::kJapanese
                ? "購入金額が所持金額を超えています。"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/Node.h"
+
 // What the town's shops write the same way: amounts, the font they are set in and the
 // warning of a purchase the money doesn't cover.
 namespace MyShoppingText {
@@ -13,6 +15,8 @@ constexpr const char* kFontPage = "image/font_round_bold_0.png";
 std::string panelAmount(int amount);
 // "$1,234", as a row writes its price.
 std::string price(int amount);
+// Shrinks the label, never enlarges it, so that its text is at most that wide.
+void fitWidth(eng::Node* label, float width);
 // In the device language.
 const char* notEnoughMoney();
 

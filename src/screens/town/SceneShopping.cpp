@@ -201,8 +201,8 @@ void SceneShopping::finishTalk(MyTutorialSpeakLayer* layer) {
 
 void SceneShopping::onClose(MyMissionClearLayer*) {
     const char* text = m_language == eng::Language::kJapanese ? kNoticeJapanese : kNoticeEnglish;
-    m_noticeLayer = MyNoticeLayer::create(this, text, getBackgroundContentSize(),
-                                          getValidGameContentOrigin());
+    m_noticeLayer =
+        MyNoticeLayer::create(this, text, getBackgroundContentSize(), getValidGameContentOrigin());
     if (m_noticeLayer) getContentLayer()->addChild(m_noticeLayer, kZLayers);
     if (m_sceneMenu) m_sceneMenu->addButton(MySceneMenu::kApps);
 }

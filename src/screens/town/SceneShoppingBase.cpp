@@ -28,7 +28,8 @@ bool SceneShoppingBase::buildShop(eng::Layer* body, MyShoppingBody* shop) {
     getContentLayer()->addChild(body, kZBody);
     m_toast = MyNotificationLayer::create(size, origin.y + getValidGameContentSize().height);
     if (m_toast) getContentLayer()->addChild(m_toast, kZToast);
-    m_banner = MyVornakestBannerLayer::create(size, AppSetting::sharedSetting()->getAdBannerHeight());
+    m_banner =
+        MyVornakestBannerLayer::create(size, AppSetting::sharedSetting()->getAdBannerHeight());
     if (m_banner) {
         m_banner->setPosition(0, 0);
         getContentLayer()->addChild(m_banner, kZBanner);
@@ -38,13 +39,17 @@ bool SceneShoppingBase::buildShop(eng::Layer* body, MyShoppingBody* shop) {
 
 void SceneShoppingBase::openWithExplanation(ExplanationId id, int z) {
     m_explanation = id;
+    m_explanationZ = z;
     if (MyExplanationFlag::isClosed(id)) {
         setNextMode(kModeIdle);
         return;
     }
-    showTalk(MyExplanationLayer::create(this, id, getValidGameContentOrigin(),
-                                        getValidGameContentSize()),
-             z);
+    constructExplanationLayer(getValidGameContentOrigin(), getValidGameContentSize(), id);
+}
+
+void SceneShoppingBase::constructExplanationLayer(const eng::Vec2& validOrigin,
+                                                  const eng::Size& validSize, ExplanationId id) {
+    showTalk(MyExplanationLayer::create(this, id, validOrigin, validSize), m_explanationZ);
 }
 
 void SceneShoppingBase::showTalk(MyTutorialSpeakLayer* talk, int z) {

@@ -35,6 +35,10 @@ public:
     // Closing the shop's explanation marks it seen and lets the list take touches.
     void onHideTutorialLayer(MyTutorialSpeakLayer* layer, int id) override;
 
+    // The explanation over the list, which stops taking touches until it is closed.
+    void constructExplanationLayer(const eng::Vec2& validOrigin, const eng::Size& validSize,
+                                   ExplanationId id);
+
     void showNotificationWarning(const char* text);
     void showNotificationInformation(const char* text);
 
@@ -62,6 +66,7 @@ protected:
 private:
     MyShoppingBody* m_shop = nullptr;
     ExplanationId m_explanation = -1;
+    int m_explanationZ = 0;
     eng::Ref<eng::Layer> m_body;
     eng::Ref<MyNotificationLayer> m_toast;
     eng::Ref<MyVornakestBannerLayer> m_banner;

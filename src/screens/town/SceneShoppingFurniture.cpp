@@ -15,13 +15,16 @@ bool SceneShoppingFurniture::onCreate(int, const KSceneParameter&) {
     m_scrollView = MyShoppingFurnitureScrollView::create(this, geometry());
     if (!buildShop(m_scrollView, m_scrollView)) return false;
     if (m_tutorialStep == MyTutorialStep::kGoingFuniture) {
-        showTalk(MyTutorialSpeakLayer::create(this, m_tutorialStep, getValidGameContentOrigin(),
-                                              getValidGameContentSize()),
-                 kZTalk);
+        constructTutorialLayer(getValidGameContentOrigin(), getValidGameContentSize());
     } else {
         setNextMode(kModeIdle);
     }
     return true;
+}
+
+void SceneShoppingFurniture::constructTutorialLayer(const eng::Vec2& validOrigin,
+                                                    const eng::Size& validSize) {
+    showTalk(MyTutorialSpeakLayer::create(this, m_tutorialStep, validOrigin, validSize), kZTalk);
 }
 
 void SceneShoppingFurniture::onHideTutorialLayer(MyTutorialSpeakLayer* layer, int id) {

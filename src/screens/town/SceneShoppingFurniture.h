@@ -10,6 +10,8 @@ public:
     static SceneShoppingFurniture* scene();
 
     bool onCreate(int prevIndex, const KSceneParameter& parameter) override;
+    // The talk of step 14 over the list.
+    void constructTutorialLayer(const eng::Vec2& validOrigin, const eng::Size& validSize);
     // Only the talk of step 14 is answered.
     void onHideTutorialLayer(MyTutorialSpeakLayer* layer, int id) override;
 
