@@ -15,6 +15,7 @@ from town import nature
 from town.iso import INK, line
 
 from . import layout as L
+from .life import small_life
 
 MEADOW = "#B5DA83"
 MEADOW_DARK = "#9DCC6C"
@@ -464,6 +465,7 @@ def background():
         flowers(rng, (560, 520, 640, 600), 6),
         stones(rng, (20, 720, 150, 820), 6),
         rowboat(doc, 110, 792),
+        small_life(doc),
         birds(),
         nature.tree(doc, 690, 250, 1.1, "deep"),
         nature.tree(doc, 40, 266, 0.9, "leaf"),

@@ -74,14 +74,15 @@ def rainbow():
 
 def sunray():
     """Soft beams fanning from the picture's top right corner, fading with distance: the layer
-    hangs it there from a point beyond the farm's upper right and swings it 45 degrees."""
+    hangs it there from a point beyond the farm's upper right and swings it 45 degrees. It lies
+    over every plot at up to full opacity, so the beams stay faint."""
     w, h = SUNRAY
     doc = Doc(w, h)
     doc.define(
         f'<radialGradient id="fade" cx="{w}" cy="0" r="{w * 1.25:.0f}" '
         'gradientUnits="userSpaceOnUse">'
-        '<stop offset="0.2" stop-color="#FFFBE6" stop-opacity="0.95"/>'
-        '<stop offset="0.6" stop-color="#FFF3C4" stop-opacity="0.55"/>'
+        '<stop offset="0.2" stop-color="#FFFBE6" stop-opacity="0.42"/>'
+        '<stop offset="0.6" stop-color="#FFF3C4" stop-opacity="0.2"/>'
         '<stop offset="1" stop-color="#FFF3C4" stop-opacity="0"/></radialGradient>'
     )
     import math

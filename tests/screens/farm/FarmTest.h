@@ -97,7 +97,8 @@ protected:
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
-    static eng::RawTouch raw(int id, eng::Vec2 p) { return {id, p.x, 960 - p.y}; }
+    // A window narrower than the design shows its middle: its left edge lies at frameLeft.
+    eng::RawTouch raw(int id, eng::Vec2 p) const { return {id, p.x - frameLeft, 960 - p.y}; }
     void began(eng::Vec2 p, int id = 1) { director.touchesBegan({raw(id, p)}); }
     void moved(eng::Vec2 p, int id = 1) { director.touchesMoved({raw(id, p)}); }
     void ended(eng::Vec2 p, int id = 1) { director.touchesEnded({raw(id, p)}); }
@@ -151,6 +152,7 @@ protected:
         return found;
     }
 
+    float frameLeft = 0;
     WritableFolder folder;
     FarmChanger farmChanger{log};
     eng::NullAudioDevice* audio = nullptr;
