@@ -169,7 +169,7 @@ TEST_F(FarmScene, TheFarmsMusicPlaysWhileItIsShown) {
 
 TEST_F(FarmScene, TheMenuBarLeadsToOtherScreens) {
     enterFarm(MyTutorialStep::kAllFinish);
-    host.take();
+    frames(2);
     tap({90 + 3.5f + 52.5f, 40});
     frames(2);
     EXPECT_EQ(manager.getCurrentIndex(), 4);
