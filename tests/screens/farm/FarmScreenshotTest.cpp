@@ -24,6 +24,7 @@ protected:
         FarmTest::SetUp();
         ASSERT_TRUE(gl.ok());
         director.setFrameSize({540, 960});
+        setting.storeLayout(director.frameSize(), director.visibleOrigin(), director.visibleSize());
         frameLeft = 90;
         player.setRenderer(&renderer);
         eng::Language::set(GetParam());
@@ -63,6 +64,18 @@ TEST_P(FarmShots, AtRankOneAndTen) {
         manager.changeScene(4, false);
         player.frame();
     }
+}
+
+TEST_P(FarmShots, EveryPlotBought) {
+    reachRank(10);
+    MyFarmContainer& farmland = *game().getFarmContainer();
+    for (int area = Area::kAreaTree; area <= Area::kAreaSea; ++area) {
+        while (farmland.purchase(static_cast<Area>(area))) {
+        }
+    }
+    ASSERT_TRUE(enterFarm(MyTutorialStep::kAllFinish));
+    ripen();
+    shoot("full");
 }
 
 TEST_P(FarmShots, HarvestSwipe) {
