@@ -1,6 +1,10 @@
+#include <SQLiteCpp/Database.h>
+
 #include <functional>
 #include <string>
 
+#include "engine/system/Files.h"
+#include "model/save/MyDatabaseManager.h"
 #include "screens/town/TownTest.h"
 
 namespace {
@@ -149,6 +153,30 @@ TEST_F(ShopPaymentTest, OkWithNothingPickedGoesBackWithoutPaying) {
         EXPECT_EQ(game().getMoney(), 5000);
     }
     EXPECT_EQ(eng::Settings::shared().getBool(MySceneMenu::kNewMenuKey), wasNew);
+}
+
+// A table the save refuses is not paid for (the model keeps it on the floor all the same).
+TEST_F(ShopPaymentTest, ATableTheSaveRefusesCostsNothing) {
+    setStep(MyTutorialStep::kAllFinish);
+    setRank(10);
+    game().getFloorContainer()->addTable();
+    game().setMoney(100000);
+    {
+        SQLite::Database save(eng::Files::writableFile(MyDatabaseManager::kFileName),
+                              SQLite::OPEN_READWRITE);
+        save.exec(
+            "CREATE TRIGGER full BEFORE INSERT ON floor_container BEGIN SELECT RAISE(FAIL, "
+            "'full'); END");
+    }
+    auto* shop = open<SceneShoppingFurniture>(kSceneShoppingFurniture);
+    tapRow(shop->getScrollView()->getList(), 0);
+    EXPECT_EQ(shop->getScrollView()->getTotal(), 30000);
+    effects();
+    tapPicture("furniture_button_ok_off.png");
+    EXPECT_EQ(effects(), std::vector<std::string>{"sound/cursor33.ogg"});
+    EXPECT_EQ(game().getMoney(), 100000);
+    seconds(0.5f);
+    EXPECT_EQ(currentIndex(), kSceneShopping);
 }
 
 }  // namespace
