@@ -93,4 +93,22 @@ TEST_F(TownDecorationsTest, TheTrainWaitsAShortWhileFirstAndLongerLater) {
     EXPECT_EQ(layer->getTrainTripCount(), static_cast<int>(waits.size()) + (atEnd ? 1 : 0));
 }
 
+TEST_F(TownDecorationsTest, EachBoatIsInTheHarbourFourTimesInFive) {
+    int boats = 0;
+    int mapsWithoutBoth = 0;
+    constexpr int kMaps = 60;
+    for (int i = 0; i < kMaps; ++i) {
+        MyShoppingLayer* layer = openMap();
+        int here = 0;
+        for (eng::Node* child : layer->getBatch()->children()) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(child);
+            if (sprite && sprite->pictureName() == "map_boat.png") ++here;
+        }
+        boats += here;
+        if (here < 2) ++mapsWithoutBoth;
+    }
+    EXPECT_NEAR(boats / (2.0 * kMaps), 0.8, 0.1);
+    EXPECT_GT(mapsWithoutBoth, 0);
+}
+
 }  // namespace
