@@ -149,10 +149,13 @@ TEST_F(FloorBonusTimeTest, NoClockBeforeTheEndOfTheTutorialAndNoMusicChangeInAFa
     main->onBonusTimeUpdate(&model(), 20);
     main->onBonusTimeEnd(&model());
 
+    main->retain();
     manager.changeScene(6, false);
+    AudioEngineManager::getInstance()->playBackgroundMusic("sound/bgm_farm.ogg", true);
     audio->clearCalls();
     main->onBonusTimeEnd(&model());
     EXPECT_FALSE(played(Kind::PlayMusic));
+    main->release();
 }
 
 // The rarity card and its star are given back when the floor is left while they show.
