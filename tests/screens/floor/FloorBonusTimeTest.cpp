@@ -149,10 +149,13 @@ TEST_F(FloorBonusTimeTest, NoClockBeforeTheEndOfTheTutorialAndNoMusicChangeInAFa
     main->onBonusTimeUpdate(&model(), 20);
     main->onBonusTimeEnd(&model());
 
+    main->retain();
     manager.changeScene(6, false);
+    AudioEngineManager::getInstance()->playBackgroundMusic("sound/bgm_farm.ogg", true);
     audio->clearCalls();
     main->onBonusTimeEnd(&model());
     EXPECT_FALSE(played(Kind::PlayMusic));
+    main->release();
 }
 
 // The rarity card and its star are given back when the floor is left while they show.
@@ -166,5 +169,46 @@ TEST_F(FloorBonusTimeTest, LeavingDuringTheRarityCardReleasesIt) {
     seconds(1);
     EXPECT_EQ(card->refCount(), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+struct Offer {
+    const char* name;
+    int threshold;
+    bool never;
+    int countBefore;
+    int countAfter;
+    bool badge;
+};
+
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
+
+class VideoOfferTest : public FloorBonusTimeTest, public ::testing::WithParamInterface<Offer> {};
+
+// Each visit is a chance; the badge comes at the threshold (never below 10), and never again
+// once the player said so.
+TEST_P(VideoOfferTest, TheBadgeComesAtTheThreshold) {
+    const Offer offer = GetParam();
+    eng::Settings& settings = eng::Settings::shared();
+    settings.setInt("key_video_ads_watch_show_count", offer.threshold);
+    settings.setBool("key_donot_show_video_ads_watch", offer.never);
+    settings.setInt(kOfferCount, offer.countBefore);
+    SceneMain* main = enterFloor();
+    ASSERT_TRUE(main);
+    seconds(1.5f);
+    EXPECT_EQ(settings.getInt(kOfferCount), offer.countAfter);
+    EXPECT_EQ(main->getVideoAdsLayer() != nullptr, offer.badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, VideoOfferTest,
+                         ::testing::Values(Offer{"BelowTenCountsAsTen", 0, false, 8, 9, false},
+                                           Offer{"TheTenthChance", 0, false, 9, 9, true},
+                                           Offer{"NotNowWaitsThirty", 30, false, 9, 10, false},
+                                           Offer{"NeverAgain", 10, true, 9, 9, false}),
+                         [](const ::testing::TestParamInfo<Offer>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -85,6 +85,8 @@ struct Entry {
     bool menuBar;
 };
 
+void PrintTo(const Entry& entry, std::ostream* out) { *out << "step " << entry.step; }
+
 class FloorEntryTest : public FloorTutorialTest, public ::testing::WithParamInterface<Entry> {};
 
 // What each stored step finds at entry; a queued milestone shows whether it was peeked.
