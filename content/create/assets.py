@@ -75,11 +75,13 @@ def band_title(language, ja, en, size, width, icon, outline):
     caption = words(language, ja, en)
     h = 46
     doc = Doc(width, h)
-    lettering.check_fit(caption, size, width - h - 8, f"the {width} wide bar title")
+    # The caption starts clear of the widest icon, the pot with its handles.
+    x = h + 8
+    lettering.check_fit(caption, size, width - x - 6, f"the {width} wide bar title")
     baseline = lettering.centred_baseline(caption, h / 2, size)
     doc.add(
         icons.draw(icon, h / 2, h / 2, h / 40),
-        lettering.letter(caption, h + 2, baseline, size, palette.WHITE, outline, anchor="start"),
+        lettering.letter(caption, x, baseline, size, palette.WHITE, outline, anchor="start"),
     )
     return str(doc)
 

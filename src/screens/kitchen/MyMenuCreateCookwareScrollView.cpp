@@ -3,21 +3,16 @@
 #include "engine/system/Language.h"
 #include "model/game/MyGameManager.h"
 #include "screens/kitchen/MyMenuCreateFoodstuffLayer.h"
+#include "screens/kitchen/MyMenuCreatePickerFrame.h"
 #include "ui/list/MyScrollViewCell.h"
 #include "ui/system/MySounds.h"
 
 namespace {
 
 constexpr const char* kAtlas = "image/cookware_scene_texture";
-constexpr eng::Color4 kPaper = {248, 248, 248, 255};
 constexpr eng::Color4 kBand = {52, 203, 153, 255};
 constexpr eng::Color3 kEmptyColour = {87, 56, 67};
-// The bands' heights beyond the status bar above and the banner below.
-constexpr float kTopBand = 56;
-constexpr float kBottomBand = 91;
 constexpr float kTitleLift = 27;
-constexpr float kButtonInset = 17;
-constexpr float kButtonLift = 8;
 
 constexpr eng::TextPair kEmpty = {"購入できる器具がありません",
                                   "There is no cookware which you can buy now."};
@@ -30,8 +25,8 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
                                           float statusBarHeight) {
     if (workbench == nullptr) return false;
     const eng::Size& size = backgroundSize;
-    const float top = statusBarHeight + kTopBand;
-    const float bottom = adBannerHeight + kBottomBand;
+    const float top = statusBarHeight + MyMenuCreatePickerFrame::kTopBand;
+    const float bottom = adBannerHeight + MyMenuCreatePickerFrame::kBottomBand;
     if (!initWithViewSize({kListWidth, size.height - top - bottom}, 0)) return false;
     m_workbench = workbench;
     const MyLanguageAtlas atlas(kAtlas);
@@ -41,11 +36,7 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
     addChild(batch, 3);
     setContentSize(size);
 
-    addChild(eng::ColorLayer::create(kPaper, size.width, size.height), -1);
-    eng::ColorLayer* topBand = eng::ColorLayer::create(kBand, size.width, top);
-    topBand->setPosition(0, size.height - top);
-    addChild(topBand, 2);
-    addChild(eng::ColorLayer::create(kBand, size.width, bottom), 2);
+    MyMenuCreatePickerFrame::addBands(this, size, statusBarHeight, adBannerHeight, kBand);
     eng::Sprite* title = m_cache.createWithSpriteFrameName("cookware_title.png");
     if (title == nullptr) return false;
     title->setPosition(size.width / 2, size.height - top + kTitleLift);
@@ -55,31 +46,17 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
     MyGameManager::sharedManager()->getCookwareContainer()->iterate(this, &counter);
     getTableView()->setPosition((size.width - kListWidth) / 2, bottom);
 
-    if (!addButtons(validOrigin, validSize, adBannerHeight, size)) return false;
+    m_buttonMenu = MyMenuCreatePickerFrame::addButtons(
+        this,
+        m_cache.createMenuItemImage("cookware_button_back_off.png", "cookware_button_back_on.png",
+                                    this, &MyMenuCreateCookwareScrollView::onPressedMenuBack),
+        m_cache.createMenuItemImage("cookware_button_ok_off.png", "cookware_button_ok_on.png", this,
+                                    &MyMenuCreateCookwareScrollView::onPressedMenuOk),
+        validOrigin, validSize, adBannerHeight, size, 5);
+    if (!m_buttonMenu) return false;
     if (!addEmptyLabel(eng::Language::pick(kEmpty), kEmptyColour)) return false;
     getEmptyLabel()->setPosition(size.width / 2, bottom + (size.height - top - bottom) / 2);
     reloadData();
-    return true;
-}
-
-bool MyMenuCreateCookwareScrollView::addButtons(eng::Vec2 origin, eng::Size validSize, float banner,
-                                                eng::Size size) {
-    eng::MenuItemImage* back =
-        m_cache.createMenuItemImage("cookware_button_back_off.png", "cookware_button_back_on.png",
-                                    this, &MyMenuCreateCookwareScrollView::onPressedMenuBack);
-    eng::MenuItemImage* ok =
-        m_cache.createMenuItemImage("cookware_button_ok_off.png", "cookware_button_ok_on.png", this,
-                                    &MyMenuCreateCookwareScrollView::onPressedMenuOk);
-    if (back == nullptr || ok == nullptr) return false;
-    back->setPosition(origin.x + kButtonInset + back->contentSize().width / 2,
-                      banner + kButtonLift + back->contentSize().height / 2);
-    ok->setPosition(origin.x + validSize.width - kButtonInset - ok->contentSize().width / 2,
-                    banner + kButtonLift + ok->contentSize().height / 2);
-    m_buttonMenu = eng::Menu::create({back, ok});
-    m_buttonMenu->setContentSize(size);
-    m_buttonMenu->setAnchorPoint({0, 0});
-    m_buttonMenu->setPosition(0, 0);
-    addChild(m_buttonMenu, 5);
     return true;
 }
 

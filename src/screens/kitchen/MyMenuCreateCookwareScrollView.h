@@ -55,8 +55,6 @@ protected:
                      eng::Vec2 point) override;
 
 private:
-    bool addButtons(eng::Vec2 origin, eng::Size validSize, float banner, eng::Size size);
-
     MyMenuCreateFoodstuffLayer* m_workbench = nullptr;  // the workbench holds this picker
     std::map<int, MyMenuCreateCookwareScrollViewCellState> m_rows;
     int m_selectedIndex = -1;

@@ -5,16 +5,13 @@
 
 #include "model/game/MyGameManager.h"
 #include "screens/kitchen/MyMenuCreateFoodstuffLayer.h"
+#include "screens/kitchen/MyMenuCreatePickerFrame.h"
 
 namespace {
 
 constexpr const char* kAtlas = "image/create_ingredient_scene_textures";
 constexpr const char* kFont = "image/font_round_bold.fnt";
-constexpr eng::Color4 kPaper = {248, 248, 248, 255};
 constexpr eng::Color4 kBand = {255, 120, 0, 255};
-// The bands' heights beyond the status bar above and the banner below.
-constexpr float kTopBand = 56;
-constexpr float kBottomBand = 91;
 // The tab row above the lists.
 constexpr float kTabRow = 90;
 constexpr float kTabLift = 6;
@@ -28,8 +25,6 @@ constexpr float kTitleX = 103;
 constexpr float kCountBackgroundX = 330;
 constexpr float kCountCaptionX = 353;
 constexpr float kCountRight = 605;
-constexpr float kButtonInset = 17;
-constexpr float kButtonLift = 8;
 
 struct TabFrames {
     const char* on;
@@ -55,9 +50,11 @@ bool MyMenuCreateFoodstuffScrollViewTab::init(MyMenuCreateFoodstuffLayer* workbe
     m_workbench = workbench;
     const eng::Size& size = backgroundSize;
     setContentSize(size);
-    const float top = statusBarHeight + kTopBand;
-    const float bottom = adBannerHeight + kBottomBand;
-    if (!addBars(size, top, bottom)) return false;
+    const MyMenuCreatePickerFrame::Bands bands =
+        MyMenuCreatePickerFrame::addBands(this, size, statusBarHeight, adBannerHeight, kBand);
+    const float top = bands.top;
+    const float bottom = bands.bottom;
+    if (!addBandParts(size, top)) return false;
 
     const eng::Size listSize(kListWidth, size.height - top - bottom - kTabRow);
     for (int kind = 0; kind < kKinds; ++kind) {
@@ -74,13 +71,7 @@ bool MyMenuCreateFoodstuffScrollViewTab::init(MyMenuCreateFoodstuffLayer* workbe
     return addTabs(size, top) && addButtons(validOrigin, validSize, adBannerHeight, size);
 }
 
-bool MyMenuCreateFoodstuffScrollViewTab::addBars(eng::Size size, float top, float bottom) {
-    addChild(eng::ColorLayer::create(kPaper, size.width, size.height), -1);
-    eng::ColorLayer* topBand = eng::ColorLayer::create(kBand, size.width, top);
-    topBand->setPosition(0, size.height - top);
-    addChild(topBand, 2);
-    addChild(eng::ColorLayer::create(kBand, size.width, bottom), 2);
-
+bool MyMenuCreateFoodstuffScrollViewTab::addBandParts(eng::Size size, float top) {
     const float middle = size.height - top + kBandMiddle;
     eng::Sprite* title = m_cache.createWithSpriteFrameName("create_ingredient_title.png");
     eng::Sprite* countBackground =
@@ -123,24 +114,14 @@ bool MyMenuCreateFoodstuffScrollViewTab::addTabs(eng::Size size, float top) {
 
 bool MyMenuCreateFoodstuffScrollViewTab::addButtons(eng::Vec2 origin, eng::Size validSize,
                                                     float banner, eng::Size size) {
-    eng::MenuItemImage* back =
+    m_buttonMenu = MyMenuCreatePickerFrame::addButtons(
+        this,
         m_cache.createMenuItemImage("foodstore_button_back_off.png", "foodstore_button_back_on.png",
-                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuBack);
-    eng::MenuItemImage* ok =
+                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuBack),
         m_cache.createMenuItemImage("foodstore_button_ok_off.png", "foodstore_button_ok_on.png",
-                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuOk);
-    if (back == nullptr || ok == nullptr) return false;
-    const eng::Size button = back->contentSize();
-    back->setPosition(origin.x + kButtonInset + button.width / 2,
-                      banner + kButtonLift + button.height / 2);
-    ok->setPosition(origin.x + validSize.width - kButtonInset - ok->contentSize().width / 2,
-                    banner + kButtonLift + ok->contentSize().height / 2);
-    m_buttonMenu = eng::Menu::create({back, ok});
-    m_buttonMenu->setContentSize(size);
-    m_buttonMenu->setAnchorPoint({0, 0});
-    m_buttonMenu->setPosition(0, 0);
-    addChild(m_buttonMenu, 3);
-    return true;
+                                    this, &MyMenuCreateFoodstuffScrollViewTab::onPressedMenuOk),
+        origin, validSize, banner, size, 3);
+    return m_buttonMenu;
 }
 
 bool MyMenuCreateFoodstuffScrollViewTab::onIterate(MyFoodstuffContainer* container,

@@ -55,7 +55,8 @@ public:
     eng::Menu* getButtonMenu() const { return m_buttonMenu; }
 
 private:
-    bool addBars(eng::Size size, float top, float bottom);
+    // The title and the pick count on the top band.
+    bool addBandParts(eng::Size size, float top);
     bool addTabs(eng::Size size, float top);
     bool addButtons(eng::Vec2 origin, eng::Size validSize, float banner, eng::Size size);
     void clearPicks();

@@ -9,6 +9,8 @@ constexpr float kListWidth = 540;
 // What the title, the tabs and the back button take of the screen's height above the origin.
 constexpr float kFrameHeight = 297;
 constexpr eng::Color3 kEmptyColour = {87, 56, 67};
+// The English note is wider than the list: it wraps inside this much of each side.
+constexpr float kEmptyInset = 20;
 constexpr eng::TextPair kEmpty = {
     "表示できるヒントがないよ\n本屋でレシピを購入してね！",
     "There is no hint to show.\nPlease buy the recipe book at the bookstore."};
@@ -19,7 +21,10 @@ bool MyMenuCreateHintScrollView::init(eng::Vec2 validOrigin, eng::Size, eng::Siz
     if (!initWithViewSize({kListWidth, backgroundSize.height - validOrigin.y - kFrameHeight}, 0)) {
         return false;
     }
-    return addEmptyLabel(eng::Language::pick(kEmpty), kEmptyColour);
+    if (!addEmptyLabel(eng::Language::pick(kEmpty), kEmptyColour)) return false;
+    getEmptyLabel()->setDimensions({kListWidth - 2 * kEmptyInset, 0});
+    getEmptyLabel()->setAlignment(eng::HAlign::Centre, eng::VAlign::Centre);
+    return true;
 }
 
 bool MyMenuCreateHintScrollView::onIterate(const MyMenu*, MenuId, MyMenuItem& item, void* counter) {
