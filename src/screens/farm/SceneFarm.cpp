@@ -6,18 +6,16 @@
 #include "screens/farm/MyFarmLayer.h"
 #include "screens/farm/MyFarmSounds.h"
 #include "ui/system/AudioEngineManager.h"
+#include "ui/tutorial/MyTutorialArrow.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
 
 using Step = MyTutorialStep;
 
-constexpr const char* kArrow = "image/tutorial_allow.png";
 // The arrow stands this far above the valid area's bottom, over the bar's buttons.
 constexpr float kArrowLift = 116;
 constexpr float kArrowShopX = 406;
-constexpr float kArrowBob = 30;
-constexpr float kArrowBobTime = 0.8f;
 constexpr float kArrowFadeIn = 0.6f;
 constexpr float kTalkDrop = 55;
 constexpr int kZPanel = 20;
@@ -73,7 +71,7 @@ bool SceneFarm::onCreate(int, const KSceneParameter&) {
             setNextMode(kModeIdle);
             m_arrow = makeArrow(m_tutorialStep == Step::kMissionBuyTableSetStart);
             if (m_arrow) {
-                m_arrow->runAction(bobbing());
+                m_arrow->runAction(MyTutorialArrow::bob({0, -1}));
                 content->addChild(m_arrow, kZArrow);
             }
             break;
@@ -95,20 +93,13 @@ bool SceneFarm::onCreate(int, const KSceneParameter&) {
 }
 
 eng::Sprite* SceneFarm::makeArrow(bool atShopping) {
-    eng::Sprite* arrow = m_cache.createSprite(kArrow);
+    eng::Sprite* arrow = MyTutorialArrow::create(m_cache);
     if (arrow == nullptr) return nullptr;
     const eng::Size size = arrow->contentSize();
     const float x =
         atShopping ? kArrowShopX + size.width / 2 : getBackgroundContentSize().width / 2;
     arrow->setPosition(x, getValidGameContentOrigin().y + kArrowLift + size.height / 2);
     return arrow;
-}
-
-eng::Action* SceneFarm::bobbing() {
-    return eng::repeatForever(eng::sequence({
-        eng::easeInOut(eng::moveBy(kArrowBobTime, {0, -kArrowBob}), 2),
-        eng::easeInOut(eng::moveBy(kArrowBobTime, {0, kArrowBob}), 2),
-    }));
 }
 
 void SceneFarm::onUpdate(int mode, float) {
@@ -211,7 +202,8 @@ void SceneFarm::onCompleteAddMenu(int) {
     m_arrow = makeArrow(false);
     if (m_arrow) {
         m_arrow->setOpacity(0);
-        m_arrow->runAction(eng::sequence({eng::fadeIn(kArrowFadeIn), bobbing()}));
+        m_arrow->runAction(
+            eng::sequence({eng::fadeIn(kArrowFadeIn), MyTutorialArrow::bob({0, -1})}));
         getContentLayer()->addChild(m_arrow, kZArrow);
     }
     setNextMode(kModeIdle);

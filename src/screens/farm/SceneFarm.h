@@ -77,7 +77,6 @@ private:
     // The tutorial's arrow above the bar's menu-creation or shopping button.
     eng::Sprite* makeArrow(bool atShopping);
     // Down and up for ever.
-    static eng::Action* bobbing();
     // A new mission-start panel for the menu-creation mission, sliding in; false without one.
     bool showMissionStart();
     void hideTutorialLayer();

@@ -6,17 +6,16 @@
 #include "screens/floor/MyBonusTimeStartButtonLayer.h"
 #include "screens/floor/SceneMain.h"
 #include "ui/tutorial/MyExplanationFlag.h"
+#include "ui/tutorial/MyTutorialArrow.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
 
-constexpr const char* kArrow = "image/tutorial_allow.png";
 constexpr int kDialogueZ = 30;
 constexpr int kArrowZ = 30;
 constexpr int kMissionClearZ = 30;
 constexpr float kDialogueDrop = 55;
 constexpr float kCaptionLift = 116;
-constexpr float kArrowBob = 30;
 constexpr float kRevealDelay = 0.3f;
 constexpr float kAfterRevealDelay = 0.2f;
 constexpr int kChatExplanation = 0;
@@ -107,16 +106,13 @@ void SceneMain::buildTutorial(bool& peek) {
 }
 
 void SceneMain::addArrow(eng::Vec2 at, bool flipX) {
-    m_arrow = m_textures.createSprite(kArrow);
+    m_arrow = MyTutorialArrow::create(m_textures);
     if (!m_arrow) return;
     m_arrow->setPosition(at);
     m_arrow->setFlipX(flipX);
     m_arrow->setFlipY(true);
     m_arrow->setVisible(false);
-    m_arrow->runAction(eng::repeatForever(eng::sequence({
-        eng::easeInOut(eng::moveBy(0.8f, {0, -kArrowBob}), 2),
-        eng::easeInOut(eng::moveBy(0.8f, {0, kArrowBob}), 2),
-    })));
+    m_arrow->runAction(MyTutorialArrow::bob({0, -1}));
     getContentLayer()->addChild(m_arrow, kArrowZ);
 }
 

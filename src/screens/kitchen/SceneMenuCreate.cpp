@@ -11,6 +11,7 @@
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
+#include "ui/tutorial/MyTutorialArrow.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
@@ -21,14 +22,11 @@ using Step = MyTutorialStep;
 constexpr MenuId kTutorialMenu = 2;
 constexpr MyFoodstuffItem::StuffId kTutorialFoodstuff = 2;
 constexpr int kTutorialTopUp = 10;
-constexpr const char* kArrow = "image/tutorial_allow.png";
 // Under the see-hint button, pointing up at it.
 constexpr eng::Vec2 kArrowAtHint = {474, 600};
 // Over the develop button's right, pointing down to the menu bar's shopping button.
 constexpr float kArrowAtDevelopX = 406;
 constexpr float kArrowAtDevelopLift = 116;
-constexpr float kArrowBob = 30;
-constexpr float kArrowMove = 0.8f;
 constexpr float kArrowDelay = 0.3f;
 constexpr float kArrowFadeIn = 0.6f;
 constexpr float kTalkDrop = 55;
@@ -103,13 +101,13 @@ bool SceneMenuCreate::setUpTutorial(eng::Size size) {
     const eng::Size validSize = getValidGameContentSize();
     switch (m_step) {
         case Step::kMissionMenuCreateStart:
-            makeArrow(kArrowAtHint, kArrowBob, true);
+            makeArrow(kArrowAtHint, 1, true);
             setArrowVisible(false);
             m_sceneMenu->setVisible(false);
             constructTutorialLayer(origin, validSize);
             break;
         case Step::kGoingHint:
-            makeArrow(kArrowAtHint, kArrowBob, true);
+            makeArrow(kArrowAtHint, 1, true);
             m_sceneMenu->setVisible(false);
             m_sceneMenu->setTouchEnabledMenu(false);
             m_workbench->setTouchEnabledMenu(false);
@@ -133,7 +131,7 @@ bool SceneMenuCreate::setUpTutorial(eng::Size size) {
             break;
         case Step::kMissionBuyTableSetStart:
             m_exitAllowed = true;
-            makeArrow(arrowAtDevelop(), -kArrowBob, false);
+            makeArrow(arrowAtDevelop(), -1, false);
             break;
         default:
             m_exitAllowed = true;
@@ -155,16 +153,14 @@ eng::Vec2 SceneMenuCreate::arrowAtDevelop() const {
     return {kArrowAtDevelopX, getValidGameContentOrigin().y + kArrowAtDevelopLift};
 }
 
-void SceneMenuCreate::makeArrow(eng::Vec2 at, float dy, bool flipped, bool fadeIn) {
+void SceneMenuCreate::makeArrow(eng::Vec2 at, float bobUp, bool flipped, bool fadeIn) {
     if (m_arrow) m_arrow->removeFromParent();
-    m_arrow = m_cache.createSprite(kArrow);
+    m_arrow = MyTutorialArrow::create(m_cache);
     if (!m_arrow) return;
     const eng::Size arrow = m_arrow->contentSize();
     m_arrow->setFlipY(flipped);
     m_arrow->setPosition(at.x + arrow.width / 2, at.y + arrow.height / 2);
-    eng::Action* bob =
-        eng::repeatForever(eng::sequence({eng::easeInOut(eng::moveBy(kArrowMove, {0, dy}), 2),
-                                          eng::easeInOut(eng::moveBy(kArrowMove, {0, -dy}), 2)}));
+    eng::Action* bob = MyTutorialArrow::bob({0, bobUp});
     if (fadeIn) {
         m_arrow->setOpacity(0);
         m_arrow->runAction(
@@ -254,7 +250,7 @@ void SceneMenuCreate::onShowTutorailLayer() {
 void SceneMenuCreate::onCompleteAnimateHide(MyMissionStartLayer*) {
     setSceneMenuTouch(true);
     m_workbench->setTouchEnabledMenu(true);
-    makeArrow(arrowAtDevelop(), -kArrowBob, false, true);
+    makeArrow(arrowAtDevelop(), -1, false, true);
     m_exitAllowed = true;
 }
 

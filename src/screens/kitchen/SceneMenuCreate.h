@@ -90,9 +90,9 @@ public:
 private:
     bool setUpTutorial(eng::Size size);
     void topUpTutorialFoodstuff();
-    // The arrow with its lower left at the point, bobbing by dy and back for ever; pointing up
-    // when flipped, and fading in first when asked.
-    void makeArrow(eng::Vec2 at, float dy, bool flipped, bool fadeIn = false);
+    // The arrow with its lower left at the point, bobbing up (1) or down (-1) and back for ever;
+    // pointing up when flipped, and fading in first when asked.
+    void makeArrow(eng::Vec2 at, float bobUp, bool flipped, bool fadeIn = false);
     eng::Vec2 arrowAtDevelop() const;
     void setArrowVisible(bool visible);
     // The menu bar's own touch switch.

@@ -12,16 +12,13 @@
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
+#include "ui/tutorial/MyTutorialArrow.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
 
 constexpr const char* kBackground = "image/map_background.png";
-constexpr const char* kArrow = "image/tutorial_allow.png";
 constexpr float kArrowTurn = -90;
-constexpr float kArrowSwing = 30;
-constexpr float kArrowBeat = 0.8f;
-constexpr float kRate = 2;
 constexpr int kZLayers = 10;
 // The talk sits this far under the valid area's bottom.
 constexpr float kTalkDrop = 55;
@@ -105,16 +102,14 @@ bool SceneShopping::onCreate(int, const KSceneParameter&) {
 }
 
 void SceneShopping::createArrow(bool visible) {
-    m_arrow = m_cache.createSprite(kArrow);
+    m_arrow = MyTutorialArrow::create(m_cache);
     if (!m_arrow) return;
     // Placed by its corner as drawn, then turned about its centre to point left.
     const eng::Size size = m_arrow->contentSize();
     m_arrow->setPosition(kArrowAt.x + size.width / 2, kArrowAt.y + size.height / 2);
     m_arrow->setRotation(kArrowTurn);
     m_arrow->setVisible(visible);
-    m_arrow->runAction(eng::repeatForever(
-        eng::sequence({eng::easeInOut(eng::moveBy(kArrowBeat, {-kArrowSwing, 0}), kRate),
-                       eng::easeInOut(eng::moveBy(kArrowBeat, {kArrowSwing, 0}), kRate)})));
+    m_arrow->runAction(MyTutorialArrow::bob({-1, 0}));
     getContentLayer()->addChild(m_arrow, kZLayers);
 }
 

@@ -125,7 +125,9 @@ TEST_P(Purchase, OkPaysForThePlotWhenTheMoneyIsThere) {
     EXPECT_EQ(signs().empty(), c.buys) << "a bought plot's sign goes";
     MyNotificationLayer* toast = layer()->getNotificationLayer();
     EXPECT_EQ(toast->isVisible(), !c.buys);
-    if (!c.buys) EXPECT_EQ(toast->getText()->string(), "You don't have enough money.");
+    if (!c.buys) {
+        EXPECT_EQ(toast->getText()->string(), "You don't have enough money.");
+    }
 
     // The bought bed is ready a second later, and shows.
     game().startTime(true);
