@@ -14,12 +14,12 @@
 #include "screens/farm/MyDispalyFarmObjectGrandpa.h"
 #include "screens/farm/MyDispalyFarmObjectTree.h"
 #include "screens/farm/MyDispalyFarmObjectWindmill.h"
-#include "screens/farm/MyFarmButton.h"
 #include "screens/farm/MyFarmSpeakLayer.h"
 #include "screens/farm/SceneFarm.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
 #include "ui/widget/MyNotificationLayer.h"
+#include "ui/widget/MyPictureButton.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ void MyFarmLayer::buildExtendMenu() {
         if (limit || bought < 1 || bought > row.count) continue;
         const eng::Vec2 at = row.at[bought - 1];
         if (at.x < 0) continue;
-        eng::MenuItemImage* sign = MyFarmButton::create(
+        eng::MenuItemImage* sign = createPictureButton(
             m_cache, kExtend, [this](eng::MenuItem* item) { onPressedMenuPurchased(item); });
         if (sign == nullptr) continue;
         sign->setAnchorPoint({0.5f, 0});

@@ -7,10 +7,10 @@
 #include "engine/system/Language.h"
 #include "model/farm/MyFarmContainer.h"
 #include "model/game/MyGameManager.h"
-#include "screens/farm/MyFarmButton.h"
 #include "screens/farm/MyFarmLayer.h"
 #include "screens/farm/MyFarmSounds.h"
 #include "ui/system/MySounds.h"
+#include "ui/widget/MyPictureButton.h"
 
 namespace {
 
@@ -103,10 +103,10 @@ bool MyFarmSpeakLayer::init(MyFarmLayer* farmLayer) {
     m_name = m_cache.createWithSpriteFrameName(kName);
     m_next = m_cache.createWithSpriteFrameName(kNext);
     m_text = eng::Label::create("", "", kFontSize, kTextBox, eng::HAlign::Left, eng::VAlign::Top);
-    eng::MenuItemImage* cancel = MyFarmButton::create(
+    eng::MenuItemImage* cancel = createPictureButton(
         m_cache, kCancel, [this](eng::MenuItem* item) { onPressedMenuCancel(item); });
     eng::MenuItemImage* ok =
-        MyFarmButton::create(m_cache, kOk, [this](eng::MenuItem* item) { onPressedMenuOk(item); });
+        createPictureButton(m_cache, kOk, [this](eng::MenuItem* item) { onPressedMenuOk(item); });
     if (!m_background || !m_name || !m_next || !m_text || !cancel || !ok) return false;
     addChild(batch, 0);
 

@@ -10,6 +10,7 @@
 #include "framework/scene/KSceneManager.h"
 #include "screens/floor/MyBonusTimeAtlas.h"
 #include "ui/system/MySounds.h"
+#include "ui/widget/MyPictureButton.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr const char* kThresholdKey = "key_video_ads_watch_show_count";
 constexpr const char* kNeverKey = "key_donot_show_video_ads_watch";
 constexpr const char* kCategory = "Video Ads Reward";
 constexpr const char* kAction = "Scene Main";
-constexpr eng::Color3 kPressedTint{166, 166, 166};
 constexpr int kThresholdAfterWatch = 10;
 constexpr int kThresholdAfterNotNow = 30;
 constexpr float kPageFade = 0.4f;
@@ -55,7 +55,7 @@ bool setButtonImages(KCacheLocalManager& cache, eng::MenuItemImage& button, cons
     eng::Sprite* normal = frameSprite(cache, frame);
     eng::Sprite* selected = frameSprite(cache, frame);
     if (!normal || !selected) return false;
-    selected->setColor(kPressedTint);
+    selected->setColor(kPictureButtonPressedTint);
     button.setNormalImage(normal);
     button.setSelectedImage(selected);
     return true;
@@ -95,14 +95,11 @@ bool MyBonusTimeVideoAdsConfirmLayer::init(Callback onPlay, Callback onCancel) {
         eng::sineInOut(eng::scaleTo(0.8f, 0.95f, 1.2f)),
     })));
 
-    m_left = m_cache.createMenuItemImage(kCancel, kCancel, this,
-                                         &MyBonusTimeVideoAdsConfirmLayer::onPressedMenuCancel);
-    m_right = m_cache.createMenuItemImage(kPlay, kPlay, this,
-                                          &MyBonusTimeVideoAdsConfirmLayer::onPressedMenuOk);
+    m_left = createPictureButton(m_cache, kCancel, this,
+                                 &MyBonusTimeVideoAdsConfirmLayer::onPressedMenuCancel);
+    m_right = createPictureButton(m_cache, kPlay, this,
+                                  &MyBonusTimeVideoAdsConfirmLayer::onPressedMenuOk);
     if (!m_left || !m_right) return false;
-    for (eng::MenuItemImage* button : {m_left.get(), m_right.get()}) {
-        button->selectedImage()->setColor(kPressedTint);
-    }
     const eng::Size left = m_left->contentSize();
     const eng::Size right = m_right->contentSize();
     m_left->setPosition(left.width / 2 + 137, left.height / 2 + 35);

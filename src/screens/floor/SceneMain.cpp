@@ -24,6 +24,7 @@
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
+#include "ui/widget/MyPictureButton.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr const char* kCookingButton = "floor_status_button_cooking.png";
 constexpr const char* kChatButton = "floor_status_button_setting.png";
 constexpr const char* kBalloon = "floor_status_supply_menu_balloon.png";
 constexpr const char* kBalloonEnglish = "floor_status_supply_menu_balloon_e.png";
-constexpr eng::Color3 kPressedTint{166, 166, 166};
 constexpr float kEdge = 5;
 constexpr float kArrowBelow = 40;
 constexpr float kBalloonAbove = 60;
@@ -142,9 +142,7 @@ void SceneMain::buildButtons() {
 
     // One frame for both looks, greyed while pressed.
     auto button = [this](const char* frame, void (SceneMain::*handler)(eng::MenuItem*)) {
-        eng::MenuItemImage* item = m_textures.createMenuItemImage(frame, frame, this, handler);
-        if (item && item->selectedImage()) item->selectedImage()->setColor(kPressedTint);
-        return item;
+        return createPictureButton(m_textures, frame, this, handler);
     };
 
     eng::Menu* menu = eng::Menu::create();

@@ -12,6 +12,7 @@
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
+#include "ui/widget/MyPictureButton.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr const char* kLabelPlist = "image/map_textures_label.plist";
 constexpr const char* kLabelImageEnglish = "image/map_textures_label_e.png";
 constexpr const char* kLabelPlistEnglish = "image/map_textures_label_e.plist";
 
-constexpr eng::Color3 kPressedTint{166, 166, 166};
 constexpr float kLabelBeat = 0.8f;
 constexpr float kLabelLarge = 1.05f;
 constexpr float kLabelSmall = 0.95f;
@@ -181,7 +181,7 @@ bool MyShoppingLayer::addButton(Button button, bool open, Handler handler) {
         return true;
     }
     eng::Sprite* selected = m_cache.createWithSpriteFrameName(place.frame);
-    selected->setColor(kPressedTint);
+    selected->setColor(kPictureButtonPressedTint);
     eng::MenuItemImage* item = eng::MenuItemImage::create(
         normal, selected, [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); });
     if (item == nullptr) return false;
@@ -195,7 +195,7 @@ bool MyShoppingLayer::addLabel(Button button, Handler handler) {
     eng::Sprite* normal = m_cache.createWithSpriteFrameName(place.frame);
     eng::Sprite* selected = m_cache.createWithSpriteFrameName(place.frame);
     if (normal == nullptr || selected == nullptr) return false;
-    selected->setColor(kPressedTint);
+    selected->setColor(kPictureButtonPressedTint);
     eng::MenuItemImage* label = eng::MenuItemImage::create(
         normal, selected, [this, handler](eng::MenuItem* sender) { (this->*handler)(sender); });
     if (label == nullptr) return false;

@@ -1,14 +1,11 @@
 #include "ui/widget/MyPictureButton.h"
 
-namespace {
-
-constexpr eng::Color3 kPressedTint{166, 166, 166};
-
-}  // namespace
-
 eng::MenuItemImage* createPictureButton(KCacheLocalManager& cache, const char* frame,
                                         eng::MenuItem::Callback callback) {
-    eng::MenuItemImage* item = cache.createMenuItemImage(frame, frame, std::move(callback));
-    if (item && item->selectedImage()) item->selectedImage()->setColor(kPressedTint);
-    return item;
+    if (!callback) return nullptr;
+    eng::Sprite* normal = cache.createWithSpriteFrameName(frame);
+    eng::Sprite* pressed = cache.createWithSpriteFrameName(frame);
+    if (normal == nullptr || pressed == nullptr) return nullptr;
+    pressed->setColor(kPictureButtonPressedTint);
+    return eng::MenuItemImage::create(normal, pressed, std::move(callback));
 }
