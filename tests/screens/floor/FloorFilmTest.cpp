@@ -48,8 +48,8 @@ protected:
         return GetParam().language == eng::Language::kJapanese ? "ja" : "en";
     }
     void shoot(const std::string& name) {
-        const std::string file = shotFolder() + "/floor_" + GetParam().name + "_" + language() +
-                                 "_" + name + ".png";
+        const std::string file =
+            shotFolder() + "/floor_" + GetParam().name + "_" + language() + "_" + name + ".png";
         std::string error;
         ASSERT_TRUE(player.shot(file, error)) << error;
         const eng::Image image = eng::Image::loadPng(file);

@@ -1,9 +1,9 @@
+#include "screens/floor/FloorWorldTest.h"
 #include "screens/floor/MyDisplayChair.h"
 #include "screens/floor/MyDisplayFloorGate.h"
 #include "screens/floor/MyDisplayObjectArray.h"
 #include "screens/floor/MyDisplayShowcaseLayer.h"
 #include "screens/floor/MyDisplayTable.h"
-#include "screens/floor/FloorWorldTest.h"
 
 namespace {
 

@@ -68,9 +68,8 @@ protected:
     static void reachRank(ShopRank rank) {
         // Rank by rank, so that every rise brings its guest.
         for (ShopRank r = MyShopRank::kFirst; r <= rank; ++r) {
-            const int missing =
-                MyShopRank::kSteps[r - MyShopRank::kFirst].fromPoints -
-                game().getTotalExperiencePoints();
+            const int missing = MyShopRank::kSteps[r - MyShopRank::kFirst].fromPoints -
+                                game().getTotalExperiencePoints();
             if (missing > 0) game().addExperiencePoints(missing);
         }
     }

@@ -24,8 +24,8 @@ protected:
         toWholeSecond();
         const long now = static_cast<long>(eng::Clock::now());
         visitor = std::make_shared<MyVisitor>(&guests(), 900 + no, no, -1, 0,
-                                              now - static_cast<long>(secondsInState), state,
-                                              food, drink);
+                                              now - static_cast<long>(secondsInState), state, food,
+                                              drink);
         figure = MyDisplayVisitorBuilder::create(floor, visitor, eng::Size{720, 960},
                                                  floor->visitorActionManager());
         if (figure) floor->addChild(figure);

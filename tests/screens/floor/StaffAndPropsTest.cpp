@@ -47,10 +47,9 @@ TEST_F(FloorWorldTest, TwoCooksWorkTheKitchenAndNeverShareASpot) {
         }
         ASSERT_NE(emi->getSpot(), reika->getSpot());
         // The flame burns only while a cook stands at the gas cooker.
-        const bool atGas = (emi->getSpot() == Cook::kGasCooker &&
-                            emi->phase() == Cook::kPhaseGasCooker) ||
-                           (reika->getSpot() == Cook::kGasCooker &&
-                            reika->phase() == Cook::kPhaseGasCooker);
+        const bool atGas =
+            (emi->getSpot() == Cook::kGasCooker && emi->phase() == Cook::kPhaseGasCooker) ||
+            (reika->getSpot() == Cook::kGasCooker && reika->phase() == Cook::kPhaseGasCooker);
         ASSERT_EQ(floor->gasCookerFire()->isVisible(), atGas) << "at frame " << frame;
     }
     EXPECT_FALSE(fromNowhere);

@@ -77,15 +77,22 @@ TEST_F(VisitTest, InBonusTimeAGuestWalksInQueuesPaysEatsAndLeavesThreeTimesAsFas
     const std::vector<Step> steps = follow(60);
     std::vector<int> states;
     for (const Step& step : steps) states.push_back(step.state);
-    const std::vector<int> visit = {
-        MyVisitor::kStateWalkToEntrance,   MyVisitor::kStateWalkToLine,
-        MyVisitor::kStateWaitAtLine,       MyVisitor::kStateWalkToRegister,
-        MyVisitor::kStateWaitAtRegisiter,  MyVisitor::kStateWaitToWalkTable,
-        MyVisitor::kStateWalkToTableAtP1,  MyVisitor::kStateWalkToTableAtP2,
-        MyVisitor::kStateWalkToTable,      MyVisitor::kStateSitDown,
-        MyVisitor::kStateEat,              MyVisitor::kStateComeBackFromTable,
-        MyVisitor::kStateComeBackToLineAtP2, MyVisitor::kStateComeBackEntranceFromTable,
-        MyVisitor::kStateGoHome,           MyVisitor::kStateWait};
+    const std::vector<int> visit = {MyVisitor::kStateWalkToEntrance,
+                                    MyVisitor::kStateWalkToLine,
+                                    MyVisitor::kStateWaitAtLine,
+                                    MyVisitor::kStateWalkToRegister,
+                                    MyVisitor::kStateWaitAtRegisiter,
+                                    MyVisitor::kStateWaitToWalkTable,
+                                    MyVisitor::kStateWalkToTableAtP1,
+                                    MyVisitor::kStateWalkToTableAtP2,
+                                    MyVisitor::kStateWalkToTable,
+                                    MyVisitor::kStateSitDown,
+                                    MyVisitor::kStateEat,
+                                    MyVisitor::kStateComeBackFromTable,
+                                    MyVisitor::kStateComeBackToLineAtP2,
+                                    MyVisitor::kStateComeBackEntranceFromTable,
+                                    MyVisitor::kStateGoHome,
+                                    MyVisitor::kStateWait};
     EXPECT_EQ(states, visit);
 
     // 475 from the street to the door at 300 a second.
