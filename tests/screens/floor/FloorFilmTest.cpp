@@ -2,6 +2,7 @@
 // in both languages and on three screens, in $POMELDY_SHOTS (or the test's temporary folder).
 // Each shot is checked to be a picture of the floor, not an empty frame.
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/GlFixture.h"
@@ -18,6 +19,9 @@ struct Screen {
     int width, height;
     int language;
 };
+
+// Names the screen in the test's listing.
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name << " " << s.language; }
 
 std::string shotFolder() {
     const char* chosen = std::getenv("POMELDY_SHOTS");
