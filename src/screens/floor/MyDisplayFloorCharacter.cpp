@@ -22,20 +22,23 @@ constexpr float kKitchenX[] = {183, 301, 397, 471, 550};
 
 // By door, left top to right down.
 constexpr const char* kOpenDoor[] = {"refrigerator_open_left_top", "refrigerator_open_left_down",
-                                     "refrigerator_open_right_top",
-                                     "refrigerator_open_right_down"};
-constexpr const char* kCloseDoor[] = {
-    "refrigerator_close_left_top", "refrigerator_close_left_down", "refrigerator_close_right_top",
-    "refrigerator_close_right_down"};
+                                     "refrigerator_open_right_top", "refrigerator_open_right_down"};
+constexpr const char* kCloseDoor[] = {"refrigerator_close_left_top", "refrigerator_close_left_down",
+                                      "refrigerator_close_right_top",
+                                      "refrigerator_close_right_down"};
 // By FrontState.
 constexpr const char* kFrontAnimations[] = {"action1", "action2", "wait"};
 
 double chance() { return eng::Clock::randomReal(); }
 
-bool isKitchen(int spot) { return spot >= MyDisplayFloorCharacter::kRefrigerator &&
-                                  spot <= MyDisplayFloorCharacter::kGasCooker; }
-bool isFront(int spot) { return spot >= MyDisplayFloorCharacter::kFrontFirst &&
-                                spot <= MyDisplayFloorCharacter::kFrontLast; }
+bool isKitchen(int spot) {
+    return spot >= MyDisplayFloorCharacter::kRefrigerator &&
+           spot <= MyDisplayFloorCharacter::kGasCooker;
+}
+bool isFront(int spot) {
+    return spot >= MyDisplayFloorCharacter::kFrontFirst &&
+           spot <= MyDisplayFloorCharacter::kFrontLast;
+}
 
 }  // namespace
 
@@ -81,8 +84,7 @@ bool MyDisplayFloorCharacter::constructAnimations(const Files& files) {
 eng::Vec2 MyDisplayFloorCharacter::getPositionPoint(Position spot) const {
     if (isKitchen(spot)) return {kKitchenX[spot], kKitchenRow};
     if (isFront(spot)) {
-        return {m_frontLeft + m_frontHalfSpacing + kFrontSpacing * (spot - kFrontFirst),
-                kFrontRow};
+        return {m_frontLeft + m_frontHalfSpacing + kFrontSpacing * (spot - kFrontFirst), kFrontRow};
     }
     return {0, 0};
 }
@@ -97,8 +99,7 @@ void MyDisplayFloorCharacter::stopCurrent() {
     m_current->setVisible(false);
 }
 
-void MyDisplayFloorCharacter::play(eng::SkeletonNode* skeleton, const char* animation,
-                                   bool loop) {
+void MyDisplayFloorCharacter::play(eng::SkeletonNode* skeleton, const char* animation, bool loop) {
     if (m_current != skeleton) stopCurrent();
     m_current = skeleton;
     skeleton->setVisible(true);
@@ -239,14 +240,14 @@ void MyDisplayFloorCharacter::onCompleteAnimationAtSkeleton(int track, int loopC
             if (!done) return;
             m_phase = kPhaseRefrigeratorClose;
             m_requiredLoops = 1;
-            runAction(eng::sequence({eng::delay(2 + 3 * static_cast<float>(chance())),
-                                     eng::call([this] {
-                                         const int door = m_manager->closeRefrigerator();
-                                         m_back->clearTracks();
-                                         if (door >= 0 && door < 4) {
-                                             m_back->setAnimation(0, kCloseDoor[door], false);
-                                         }
-                                     })}));
+            runAction(
+                eng::sequence({eng::delay(2 + 3 * static_cast<float>(chance())), eng::call([this] {
+                                   const int door = m_manager->closeRefrigerator();
+                                   m_back->clearTracks();
+                                   if (door >= 0 && door < 4) {
+                                       m_back->setAnimation(0, kCloseDoor[door], false);
+                                   }
+                               })}));
             return;
         case kPhaseRefrigeratorClose:
         case kPhaseStoveCover: {

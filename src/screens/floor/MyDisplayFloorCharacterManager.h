@@ -32,8 +32,7 @@ public:
                MyDisplayFloorCookingStove* stove, MyDisplayFloorGasCookerFire* fire, int z);
     // Before the tutorial reaches the floor: the two cooks in their opening poses at the front.
     bool buildOpening(eng::Node* layer, MyDisplayFloorRefrigerator* refrigerator,
-                      MyDisplayFloorCookingStove* stove, MyDisplayFloorGasCookerFire* fire,
-                      int z);
+                      MyDisplayFloorCookingStove* stove, MyDisplayFloorGasCookerFire* fire, int z);
     // The lower cook in front; at the same height the second.
     void reorder();
 

@@ -11,6 +11,6 @@ bool MyDisplayFloorCharacterReika::openingPosition() {
 
 bool MyDisplayFloorCharacterReika::constructAnimations() {
     return MyDisplayFloorCharacter::constructAnimations(
-        {"skeleton/floor_reika_boiled_rice", "skeleton/floor_reika_front", "skeleton/floor_reika_back",
-         "skeleton/floor_reika_walk_side"});
+        {"skeleton/floor_reika_boiled_rice", "skeleton/floor_reika_front",
+         "skeleton/floor_reika_back", "skeleton/floor_reika_walk_side"});
 }

@@ -5,7 +5,7 @@
 
 // At the entrance, the shop front: its awning and sign stir now and then.
 class MyDisplayFloorGate : public MyDisplayFloorEntranceProp,
-                          public KCreateFunc<MyDisplayFloorGate> {
+                           public KCreateFunc<MyDisplayFloorGate> {
 public:
     using KCreateFunc<MyDisplayFloorGate>::create;
 

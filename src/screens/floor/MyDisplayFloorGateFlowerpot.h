@@ -5,7 +5,7 @@
 
 // At the entrance, the flowerpot by the door, its flowers nodding in the breeze.
 class MyDisplayFloorGateFlowerpot : public MyDisplayFloorEntranceProp,
-                          public KCreateFunc<MyDisplayFloorGateFlowerpot> {
+                                    public KCreateFunc<MyDisplayFloorGateFlowerpot> {
 public:
     using KCreateFunc<MyDisplayFloorGateFlowerpot>::create;
 

@@ -3,8 +3,8 @@
 namespace {
 
 // By door, left top to right down.
-constexpr const char* kOpen[] = {"open_door_left_top", "open_door_left_down",
-                                 "open_door_right_top", "open_door_right_down"};
+constexpr const char* kOpen[] = {"open_door_left_top", "open_door_left_down", "open_door_right_top",
+                                 "open_door_right_down"};
 constexpr const char* kClose[] = {"close_door_left_top", "close_door_left_down",
                                   "close_door_right_top", "close_door_right_down"};
 

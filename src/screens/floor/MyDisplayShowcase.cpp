@@ -33,8 +33,7 @@ MyDisplayShowcase::~MyDisplayShowcase() {
 bool MyDisplayShowcase::init(MyDisplayShowcaseLayer* layer,
                              const std::shared_ptr<MyShowCase>& showcase) {
     if (!showcase || !MyShowcaseGrade::isValid(showcase->getGrade())) return false;
-    const std::string frame =
-        "floor_showcase_" + std::to_string(showcase->getGrade() + 1) + ".png";
+    const std::string frame = "floor_showcase_" + std::to_string(showcase->getGrade() + 1) + ".png";
     eng::SpriteFrame* picture = eng::FrameCache::shared().get(frame);
     if (picture == nullptr || !eng::Sprite::init(picture)) return false;
     m_layer = layer;

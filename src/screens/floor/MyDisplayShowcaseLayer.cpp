@@ -67,8 +67,8 @@ MyDisplayShowcaseSprite* MyDisplayShowcaseLayer::addMenuSprite(
     const eng::Rect cell((menuId % MyDisplayMenuSprite::kColumns) * MyDisplayMenuSprite::kCell,
                          (menuId / MyDisplayMenuSprite::kColumns) * MyDisplayMenuSprite::kCell,
                          MyDisplayMenuSprite::kCell, MyDisplayMenuSprite::kCell);
-    MyDisplayShowcaseSprite* dish = MyDisplayShowcaseSprite::createWithTexture(
-        m_dishSheet->texture(), cell, showcase, item);
+    MyDisplayShowcaseSprite* dish =
+        MyDisplayShowcaseSprite::createWithTexture(m_dishSheet->texture(), cell, showcase, item);
     if (dish) addChild(dish);
     return dish;
 }

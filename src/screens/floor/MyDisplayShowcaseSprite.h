@@ -14,13 +14,13 @@ public:
     static constexpr const char* kFont = "image/font_round_bold.fnt";
     static constexpr const char* kFontPage = "image/font_round_bold_0.png";
 
-    static MyDisplayShowcaseSprite* createWithTexture(eng::Texture* texture,
-                                                      const eng::Rect& rect, MyShowCase* showcase,
+    static MyDisplayShowcaseSprite* createWithTexture(eng::Texture* texture, const eng::Rect& rect,
+                                                      MyShowCase* showcase,
                                                       const std::shared_ptr<MyShowCaseItem>& item);
     ~MyDisplayShowcaseSprite() override;
     using eng::Sprite::init;
-    virtual bool initWithTexture(eng::Texture* texture, const eng::Rect& rect,
-                                 MyShowCase* showcase, const std::shared_ptr<MyShowCaseItem>& item);
+    virtual bool initWithTexture(eng::Texture* texture, const eng::Rect& rect, MyShowCase* showcase,
+                                 const std::shared_ptr<MyShowCaseItem>& item);
     bool init(eng::Texture* texture, const eng::Rect& rect, MyShowCase* showcase,
               const std::shared_ptr<MyShowCaseItem>& item) {
         return initWithTexture(texture, rect, showcase, item);

@@ -27,8 +27,9 @@ MyDisplayTable* MyDisplayTable::create(const std::shared_ptr<MyTable>& table) {
 bool MyDisplayTable::init(const std::shared_ptr<MyTable>& table) {
     const bool japanese = eng::Language::current() == eng::Language::kJapanese;
     if (m_cache
-            .loadTextureAtlas(japanese ? "image/floor_texture.png" : "image/floor_texture_e.png",
-                              japanese ? "image/floor_texture.plist" : "image/floor_texture_e.plist")
+            .loadTextureAtlas(
+                japanese ? "image/floor_texture.png" : "image/floor_texture_e.png",
+                japanese ? "image/floor_texture.plist" : "image/floor_texture_e.plist")
             .expired()) {
         return false;
     }

@@ -14,14 +14,13 @@ struct Slot {
 };
 
 // The back row, then the front row; each from the right edge inwards, then its mirror.
-constexpr Slot kSlots[] = {{true, 144, 456},  {true, 229, 456},  {false, 229, 456},
-                           {false, 144, 456}, {true, 138, 311},  {true, 223, 311},
+constexpr Slot kSlots[] = {{true, 144, 456},  {true, 229, 456}, {false, 229, 456},
+                           {false, 144, 456}, {true, 138, 311}, {true, 223, 311},
                            {false, 223, 311}, {false, 138, 311}};
 
 }  // namespace
 
-MyDisplayTableManager::MyDisplayTableManager(eng::Node* layer,
-                                             MyDisplayObjectArray& floorObjects,
+MyDisplayTableManager::MyDisplayTableManager(eng::Node* layer, MyDisplayObjectArray& floorObjects,
                                              const eng::Size& floorSize)
     : m_floorObjects(floorObjects), m_layer(layer), m_floorSize(floorSize) {}
 

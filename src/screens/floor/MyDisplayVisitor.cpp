@@ -25,8 +25,8 @@ struct Aisle {
     bool fromRight;
     float x;
 };
-constexpr Aisle kAisles[] = {{true, 144},  {true, 229},  {false, 229}, {false, 144},
-                             {true, 138},  {true, 223},  {false, 223}, {false, 138}};
+constexpr Aisle kAisles[] = {{true, 144}, {true, 229}, {false, 229}, {false, 144},
+                             {true, 138}, {true, 223}, {false, 223}, {false, 138}};
 
 bool isTable(int tableNo) { return tableNo >= 0 && tableNo < MyDisplayVisitor::kTableCount; }
 bool isBackRow(int tableNo) { return tableNo < 4; }
@@ -70,8 +70,7 @@ bool MyDisplayVisitor::init(MyDisplayFloorLayer* floor, const std::shared_ptr<My
 }
 
 bool MyDisplayVisitor::constructSkeletons(const char* stem) {
-    static constexpr const char* kSuffixes[] = {"_eat", "_walk_back", "_walk_front",
-                                                "_walk_side"};
+    static constexpr const char* kSuffixes[] = {"_eat", "_walk_back", "_walk_front", "_walk_side"};
     eng::Ref<eng::SkeletonNode>* members[] = {&m_eat, &m_back, &m_front, &m_side};
     for (int i = 0; i < 4; ++i) {
         if (*members[i]) (*members[i])->removeFromParent();
@@ -134,7 +133,8 @@ void MyDisplayVisitor::face(bool right) {
 void MyDisplayVisitor::walk(eng::Vec2 start, eng::Vec2 end, Callback done) {
     const float length = std::hypot(end.x - start.x, end.y - start.y);
     const float seconds = length > 0 ? length / kWalkSpeed : 0;
-    runAction(eng::sequence({eng::moveTo(seconds, end), eng::call([this, done] { (this->*done)(); })}));
+    runAction(
+        eng::sequence({eng::moveTo(seconds, end), eng::call([this, done] { (this->*done)(); })}));
 }
 
 void MyDisplayVisitor::later(Callback done) {
@@ -199,7 +199,8 @@ void MyDisplayVisitor::onPurchase(MyVisitor& visitor, PurchaseEvent event, int p
     eng::TrackEntry* entry = setPurchaseBadAnimation(m_current);
     const int cell =
         event == kPurchaseNothingBought ? kBalloonNothingBought : kBalloonNothingOnOffer;
-    if (!showBalloon(cell, entry, [this] { onCompletePurchase(); }, m_standingBalloonHeight, 1)) {
+    if (!showBalloon(
+            cell, entry, [this] { onCompletePurchase(); }, m_standingBalloonHeight, 1)) {
         later(&MyDisplayVisitor::onCompletePurchase);
     }
 }

@@ -69,8 +69,7 @@ public:
     // Each starts one animation at the register and answers its entry, or null.
     virtual eng::TrackEntry* setPurchaseBadAnimation(MyDisplayVisitorCurrentAnimation& current);
     virtual eng::TrackEntry* setPurchaseGoodAnimation(MyDisplayVisitorCurrentAnimation& current);
-    virtual eng::TrackEntry* setPurchaseGoodBagAnimation(
-        MyDisplayVisitorCurrentAnimation& current);
+    virtual eng::TrackEntry* setPurchaseGoodBagAnimation(MyDisplayVisitorCurrentAnimation& current);
 
     // The guests' speed on the skeletons too; false for 0 or less.
     bool setTimeScale(float scale);

@@ -33,8 +33,7 @@ MyDisplayVisitor* MyDisplayVisitorBuilder::create(MyDisplayFloorLayer* floor,
     }
 }
 
-bool MyDisplayVisitorBuilder::build(MyDisplayFloorLayer* floor,
-                                    MyDisplayObjectArray& floorObjects,
+bool MyDisplayVisitorBuilder::build(MyDisplayFloorLayer* floor, MyDisplayObjectArray& floorObjects,
                                     const eng::Size& floorSize, eng::ActionManager* actions) {
     if (floor == nullptr || actions == nullptr) return false;
     return MyGameManager::sharedManager()->getVisittorContainer()->iterate(

@@ -23,6 +23,7 @@ public:
     bool build(MyDisplayFloorLayer* floor, MyDisplayObjectArray& floorObjects,
                const eng::Size& floorSize, eng::ActionManager* actions);
     // The figure of the kind for the guest's number.
-    static MyDisplayVisitor* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
+    static MyDisplayVisitor* create(MyDisplayFloorLayer* floor,
+                                    const std::shared_ptr<MyVisitor>& visitor,
                                     const eng::Size& floorSize, eng::ActionManager* actions);
 };

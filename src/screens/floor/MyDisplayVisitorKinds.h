@@ -8,8 +8,10 @@
 // The grandfather in his cardigan, who comes first and for any number without a figure of its own.
 class MyDisplayVisitorMenGrandpa : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorMenGrandpa* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorMenGrandpa* create(MyDisplayFloorLayer* floor,
+                                              const std::shared_ptr<MyVisitor>& visitor,
+                                              const eng::Size& floorSize,
+                                              eng::ActionManager* actions);
     MyDisplayVisitorMenGrandpa() { setBalloonHeights(160, 180); }
 
 protected:
@@ -19,8 +21,9 @@ protected:
 // The round salaryman with a big appetite.
 class MyDisplayVisitorMenFat : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorMenFat* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorMenFat* create(MyDisplayFloorLayer* floor,
+                                          const std::shared_ptr<MyVisitor>& visitor,
+                                          const eng::Size& floorSize, eng::ActionManager* actions);
     MyDisplayVisitorMenFat() { setBalloonHeights(130, 160); }
 
 protected:
@@ -30,8 +33,9 @@ protected:
 // The office worker on her lunch break.
 class MyDisplayVisitorWomanOl : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorWomanOl* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorWomanOl* create(MyDisplayFloorLayer* floor,
+                                           const std::shared_ptr<MyVisitor>& visitor,
+                                           const eng::Size& floorSize, eng::ActionManager* actions);
     MyDisplayVisitorWomanOl() { setBalloonHeights(160, 170); }
 
 protected:
@@ -41,8 +45,9 @@ protected:
 // The young man whose hair stands tall, so his balloons ride higher.
 class MyDisplayVisitorManAfro : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorManAfro* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorManAfro* create(MyDisplayFloorLayer* floor,
+                                           const std::shared_ptr<MyVisitor>& visitor,
+                                           const eng::Size& floorSize, eng::ActionManager* actions);
     MyDisplayVisitorManAfro() { setBalloonHeights(210, 200); }
 
 protected:
@@ -52,8 +57,10 @@ protected:
 // The fan with his backpack.
 class MyDisplayVisitorManOtaku : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorManOtaku* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorManOtaku* create(MyDisplayFloorLayer* floor,
+                                            const std::shared_ptr<MyVisitor>& visitor,
+                                            const eng::Size& floorSize,
+                                            eng::ActionManager* actions);
     MyDisplayVisitorManOtaku() { setBalloonHeights(180, 170); }
 
 protected:
@@ -63,8 +70,10 @@ protected:
 // The woman with a flower in her hair.
 class MyDisplayVisitorWomanFlower : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorWomanFlower* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorWomanFlower* create(MyDisplayFloorLayer* floor,
+                                               const std::shared_ptr<MyVisitor>& visitor,
+                                               const eng::Size& floorSize,
+                                               eng::ActionManager* actions);
     MyDisplayVisitorWomanFlower() { setBalloonHeights(160, 165); }
 
 protected:
@@ -74,8 +83,10 @@ protected:
 // The short-haired student, who turns to the side as she pays.
 class MyDisplayVisitorWomanShortcut : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorWomanShortcut* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorWomanShortcut* create(MyDisplayFloorLayer* floor,
+                                                 const std::shared_ptr<MyVisitor>& visitor,
+                                                 const eng::Size& floorSize,
+                                                 eng::ActionManager* actions);
     MyDisplayVisitorWomanShortcut() { setBalloonHeights(160, 165); }
 
     eng::TrackEntry* setPurchaseGoodAnimation(MyDisplayVisitorCurrentAnimation& current) override;
@@ -89,8 +100,10 @@ protected:
 // The woman in glasses.
 class MyDisplayVisitorWomanGlass : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorWomanGlass* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorWomanGlass* create(MyDisplayFloorLayer* floor,
+                                              const std::shared_ptr<MyVisitor>& visitor,
+                                              const eng::Size& floorSize,
+                                              eng::ActionManager* actions);
     MyDisplayVisitorWomanGlass() { setBalloonHeights(160, 165); }
 
 protected:
@@ -100,8 +113,10 @@ protected:
 // The girl in the bear-eared hood.
 class MyDisplayVisitorWomanBear : public MyDisplayVisitor {
 public:
-    static MyDisplayVisitorWomanBear* create(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,
-                              const eng::Size& floorSize, eng::ActionManager* actions);
+    static MyDisplayVisitorWomanBear* create(MyDisplayFloorLayer* floor,
+                                             const std::shared_ptr<MyVisitor>& visitor,
+                                             const eng::Size& floorSize,
+                                             eng::ActionManager* actions);
     MyDisplayVisitorWomanBear() { setBalloonHeights(160, 165); }
 
 protected:

@@ -15,7 +15,7 @@ namespace {
 constexpr float kBalloonCellWidth = 202;
 constexpr float kBalloonCellHeight = 128;
 constexpr int kBalloonColumns = 3;
-constexpr int kSitDownBalloons = 5;      // cells 0 to 4
+constexpr int kSitDownBalloons = 5;       // cells 0 to 4
 constexpr int kFinishedFirstBalloon = 5;  // cells 5 to 15
 constexpr int kFinishedBalloons = 11;
 constexpr const char* kLightBowl = "donburi1";
@@ -30,9 +30,8 @@ constexpr float kSeatScales[] = {0.65f, 1, 1, 0.65f, 0.65f, 1, 1, 0.65f};
 
 std::string MyDisplayVisitor::getSkinNameFromMenu(MenuId menuId) {
     if (MyMenuTable::find(menuId) == nullptr) return "";
-    const bool light =
-        std::find(std::begin(kLightBowlDishes), std::end(kLightBowlDishes), menuId) !=
-        std::end(kLightBowlDishes);
+    const bool light = std::find(std::begin(kLightBowlDishes), std::end(kLightBowlDishes),
+                                 menuId) != std::end(kLightBowlDishes);
     return light ? kLightBowl : kDarkBowl;
 }
 
@@ -89,8 +88,9 @@ void MyDisplayVisitor::onSitSeat(MyVisitor& visitor, int tableNo) {
     eng::TrackEntry* entry = show(m_eat, "start", false);
     if (MyDisplayTable* display = table(tableNo)) display->setMenu(visitor);
     const int cell = eng::Clock::randomInt(kSitDownBalloons);
-    if (!showBalloon(cell, entry, [this] { onCompleteEmotionFirst(); }, m_seatedBalloonHeight,
-                     seatScale(tableNo))) {
+    if (!showBalloon(
+            cell, entry, [this] { onCompleteEmotionFirst(); }, m_seatedBalloonHeight,
+            seatScale(tableNo))) {
         later(&MyDisplayVisitor::onCompleteEmotionFirst);
     }
 }

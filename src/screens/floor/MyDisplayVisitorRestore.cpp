@@ -53,8 +53,7 @@ void MyDisplayVisitor::restore(int state) {
                 setPosition(entrance);
                 return;
             }
-            resume(entrance, queuePlace(guest->getLineNo()),
-                   &MyDisplayVisitor::onCompleteMoveLine);
+            resume(entrance, queuePlace(guest->getLineNo()), &MyDisplayVisitor::onCompleteMoveLine);
             return;
         case MyVisitor::kStateWaitAtLine:
             show(m_back, "wait", true);

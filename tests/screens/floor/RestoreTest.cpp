@@ -1,5 +1,6 @@
 // A floor opened while a guest is mid-step finds it as far along as its seconds in the state
 // have taken it, and lets it finish the step from there.
+#include <ostream>
 #include <string>
 
 #include "screens/floor/FloorWorldTest.h"
@@ -25,6 +26,9 @@ struct Case {
     float arrives;        // seconds until its report; negative: it waits for the model
     V::State afterwards;  // the state its report leads to
 };
+
+// Names the case in the test's listing.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 constexpr float kW = 720;
 
