@@ -11,4 +11,11 @@ OUTPUTS = [
     scenes.opening_idea(),
     scenes.opening_street(),
     scenes.rank2_night(),
+    scenes.rank3_sigh(),
+    scenes.rank3_point(),
+    scenes.rank3_getaway(),
+    scenes.rank3_poster_girl(),
+    scenes.rank3_catalogue(),
+    scenes.rank4_debut(),
+    scenes.rank4_photo(),
 ]

@@ -1,6 +1,7 @@
 """The opening's three scenes and the rank-up stories, staged: who stands where, what they do
 and when the sounds come, beat by beat with the script's lines."""
 
+from tool.kit import palette
 from tool.kit.rig.curves import constant, poses, wave
 from tool.kit.rig.reach import reach
 
@@ -295,5 +296,386 @@ def rank2_night():
         3.2,
         cast={"emi": ("idle", sulk, ("eyes_sad", "mouth_sad")), "reika": ("talk", None, None)},
         props=gloom,
+    )
+    return s.build()
+
+
+SURPRISED = ("eyes", "mouth_open")
+GRIN = ("eyes_happy", "mouth_grin")
+SAD = ("eyes_sad", "mouth_sad")
+
+
+def point_at(m, p, side, x, y, start=0.0, end=0.3):
+    """An arm that swings out to point at (x, y) in figure space."""
+    rest_x = 10 if side == "l" else -10
+    go = poses((0, 0.0), (start, 0.0, "out"), (end, 1.0))
+    reach(
+        m,
+        p,
+        side,
+        constant(rest_x) + go * (x - rest_x),
+        constant(118) + go * (y - 118),
+        elbow_out=OUT[side],
+    )
+
+
+def twinkles(m, names, period=0.8):
+    for i, name in enumerate(names):
+        phase = i / len(names)
+        m.fade(name, wave(0.5, period, phase) + constant(0.5))
+        grow = wave(0.25, period, phase) + constant(1.0)
+        m.scale(name, grow, grow)
+
+
+def rank3_sigh():
+    """Emi sighing over the counter; Reika beside it."""
+    s = Stage("skeleton/rank3_1")
+    s.actor("emi", "cast_emi_kimono", at=(-90, 10))
+    s.actor("reika", "cast_reika", at=(140, 0))
+    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    s.prop("sigh", sets.puff(), (50, 50), at=(-20, 250))
+
+    def sulk(m, p):
+        slump(m, -1, 0)
+
+    def sigh(m):
+        m.move("sigh", poses((0, 0.0), (2.4, 40.0)), poses((0, 0.0), (2.4, 30.0)))
+        m.fade("sigh", poses((0, 0.0), (0.4, 1.0), (1.6, 1.0), (2.4, 0.0), (3.2, 0.0)))
+
+    s.scene(
+        "scene1", 3.2, cast={"emi": ("idle", sulk, SAD), "reika": ("idle", None, None)}, props=sigh
+    )
+    return s.build()
+
+
+def rank3_point():
+    """Emi pops up and points at Reika: the poster girl is found."""
+    s = Stage("skeleton/rank3_2")
+    s.actor("emi", "cast_emi_kimono", at=(-110, 10))
+    s.actor("reika", "cast_reika", at=(130, 0))
+    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    sparks = [
+        s.prop(f"spark{i}", sets.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
+        for i, at in enumerate(((-190, 300), (-40, 330), (-180, 190)))
+    ]
+
+    def pop_up(m, p):
+        hop(m, 0.0, 30, 0.36)
+        point_at(m, p, "l", 62, 76, 0.1, 0.4)
+
+    def recoil(m, p):
+        m.turn("root", poses((0, 0.0), (0.3, 0.0, "out"), (0.5, -6.0)))
+        m.move("root", poses((0, 0.0), (0.3, 0.0, "out"), (0.5, 16.0)), 0)
+
+    def sparkle_in(m):
+        for i, name in enumerate(sparks):
+            m.show(name, (0, None), (0.3 + i * 0.1, name))
+            pop(m, name, 0.3 + i * 0.1)
+
+    s.scene(
+        "scene1",
+        1.0,
+        cast={"emi": ("idle", pop_up, GRIN), "reika": ("idle", recoil, SURPRISED)},
+        props=sparkle_in,
+        events=[(0.3, "sound_effect")],
+    )
+
+    def hold(m, p):
+        point_at(m, p, "l", 62, 76, -1, 0)
+
+    def lean(m, p):
+        m.turn("root", -6.0)
+        m.move("root", 16.0, 0)
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"emi": ("talk", hold, None), "reika": ("idle", lean, SURPRISED)},
+        props=lambda m: twinkles(m, sparks),
+    )
+    return s.build()
+
+
+def rank3_getaway():
+    """Reika makes for her scooter; Emi's eyes light up with a plan."""
+    s = Stage("skeleton/rank3_3")
+    s.prop("burst", sets.speed_lines(*WALL), WALL, at=WINDOW_CENTRE, shown=False)
+    s.actor("emi", "cast_emi_kimono", at=(-150, 0))
+    s.prop("scooter", sets.scooter(), (240, 170), at=(120, 70))
+    s.actor("reika", "cast_reika", at=(60, 0))
+    s.prop("exhaust", sets.puff(), (50, 50), at=(250, 30), shown=False)
+    s.prop("glint", sets.bubble_mark("sparkle", 40), (40, 40), at=(-128, 262), shown=False)
+
+    def jump_on(m, p):
+        m.move(
+            "root",
+            poses((0, 0.0), (0.3, 0.0, "out"), (0.8, 80.0)),
+            poses((0, 0.0), (0.3, 0.0, "out"), (0.55, 50.0, "in"), (0.8, 30.0)),
+        )
+        reach(
+            m,
+            p,
+            "r",
+            poses((0, -10.0), (0.8, -46.0)),
+            poses((0, 118.0), (0.8, 96.0)),
+            elbow_out=OUT["r"],
+        )
+
+    def burst(m):
+        m.show("burst", (0, "burst"), (0.5, None))
+        m.fade("burst", poses((0, 1.0), (0.4, 1.0), (0.5, 0.0)))
+        m.show("exhaust", (0, None), (0.8, "exhaust"))
+        m.move("exhaust", poses((0, 0.0), (0.8, 0.0), (1.6, 50.0)), 0)
+        m.fade("exhaust", poses((0, 0.0), (0.8, 1.0), (1.6, 0.0)))
+        m.show("glint", (0, None), (1.3, "glint"))
+        pop(m, "glint", 1.3, 1.6, 1.6)
+
+    s.scene(
+        "scene1",
+        1.6,
+        cast={"emi": ("idle", None, ("eyes", "mouth_grin")), "reika": ("idle", jump_on, None)},
+        props=burst,
+        events=[
+            (0.05, "sound_effect_cut_in"),
+            (0.8, "sound_effect_engine"),
+            (1.3, "sound_effect_twinkle"),
+        ],
+    )
+
+    def revving(m, p):
+        m.move("root", constant(80.0) + wave(1.2, 0.1), constant(30.0) + wave(1.0, 0.15))
+        reach(m, p, "r", constant(-46.0), constant(96.0), elbow_out=OUT["r"])
+
+    def putter(m):
+        m.move("scooter", wave(1.2, 0.1), wave(1.0, 0.15))
+        m.show("exhaust", (0, "exhaust"))
+        m.move("exhaust", poses((0, 0.0), (1.2, 50.0)), 0)
+        m.fade("exhaust", poses((0, 1.0), (1.2, 0.0)))
+        m.show("glint", (0, "glint"))
+        twinkles(m, ["glint"], 0.6)
+
+    s.scene(
+        "scene1_loop",
+        1.2,
+        cast={"emi": ("idle", None, ("eyes", "mouth_grin")), "reika": ("idle", revving, GRIN)},
+        props=putter,
+    )
+    return s.build()
+
+
+def rank3_poster_girl():
+    """Reika takes the job: drums, a shout, and a banner."""
+    s = Stage("skeleton/rank3_4")
+    s.prop("burst", sets.speed_lines(*WALL, colour=palette.SAKURA_LIGHT), WALL, at=WINDOW_CENTRE)
+    s.prop("drum_l", sets.taiko(), (150, 150), at=(-180, 75))
+    s.prop("drum_r", sets.taiko(), (150, 150), at=(180, 75))
+    s.actor("reika", "cast_reika", at=(0, 0))
+    words = {"banner": sets.banner("看板娘")}
+    s.prop(
+        "banner",
+        words,
+        (340, 100),
+        at=(0, 360),
+        shown=False,
+        skins={"japanese": words, "english": {"banner": sets.banner("POSTER GIRL")}},
+    )
+
+    def strike(m, p):
+        m.move("root", 0, poses((0, 0.0), (1.1, 0.0, "out"), (1.25, 16.0, "in"), (1.4, 0.0)))
+        point_at(m, p, "l", 40, 30, 1.1, 1.3)
+        point_at(m, p, "r", -20, 104, 1.1, 1.3)
+
+    def drums(m):
+        for name, at in (("drum_l", 0.3), ("drum_r", 0.7)):
+            beat = poses((0, 1.0), (at, 1.0, "out"), (at + 0.06, 0.9), (at + 0.24, 1.0))
+            m.scale(name, constant(2.0) - beat, beat)
+
+    s.scene(
+        "scene1",
+        1.8,
+        cast={"reika": ("idle", strike, ("eyes", "mouth_open"))},
+        props=drums,
+        events=[
+            (0.3, "sound_effect_taiko1"),
+            (0.7, "sound_effect_taiko2"),
+            (1.2, "sound_effect_shout"),
+        ],
+    )
+
+    def pose(m, p):
+        point_at(m, p, "l", 40, 30, -1, 0)
+        point_at(m, p, "r", -20, 104, -1, 0)
+
+    def throb(m):
+        m.scale("burst", wave(0.02, 1.2) + constant(1.0), wave(0.02, 1.2) + constant(1.0))
+
+    s.scene("scene1_loop", 2.4, cast={"reika": ("idle", pose, GRIN)}, props=throb)
+
+    def unroll(m):
+        m.show("banner", (0, "banner"))
+        m.scale("banner", 1.0, poses((0, 0.05), (0.1, 0.05, "out"), (0.6, 1.0)))
+        throb(m)
+
+    s.scene("scene2", 1.2, cast={"reika": ("idle", pose, GRIN)}, props=unroll)
+
+    def sway(m):
+        m.show("banner", (0, "banner"))
+        m.turn("banner", wave(2.0, 2.4))
+        throb(m)
+
+    s.scene("scene2_loop", 2.4, cast={"reika": ("talk", pose, None)}, props=sway)
+    return s.build()
+
+
+def rank3_catalogue():
+    """Emi with the uniform catalogue, already picking."""
+    s = Stage("skeleton/rank3_5")
+    s.actor("emi", "cast_emi_kimono", at=(-90, 10))
+    s.actor("reika", "cast_reika", at=(140, 0))
+    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    s.prop("book", sets.catalogue(), (90, 110), at=(-90, 190), shown=False)
+    sparks = [
+        s.prop(f"spark{i}", sets.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
+        for i, at in enumerate(((-160, 260), (-20, 290)))
+    ]
+
+    def hold_up(m, p):
+        point_at(m, p, "l", 16, 92, 0, 0.3)
+        point_at(m, p, "r", -16, 92, 0, 0.3)
+
+    def book_up(m):
+        m.show("book", (0, "book"))
+        m.move("book", 0, poses((0, -90.0, "out"), (0.3, 0.0)))
+        for i, name in enumerate(sparks):
+            m.show(name, (0, None), (0.4, name))
+            pop(m, name, 0.4 + i * 0.1)
+
+    s.scene(
+        "scene1",
+        1.0,
+        cast={"emi": ("idle", hold_up, GRIN), "reika": ("idle", None, None)},
+        props=book_up,
+        events=[(0.4, "sound_effect_twinkle")],
+    )
+
+    def hold(m, p):
+        point_at(m, p, "l", 16, 92, -1, 0)
+        point_at(m, p, "r", -16, 92, -1, 0)
+
+    def book(m):
+        m.show("book", (0, "book"))
+        m.turn("book", wave(3.0, 1.2))
+        twinkles(m, sparks)
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"emi": ("talk", hold, None), "reika": ("idle", None, None)},
+        props=book,
+    )
+    return s.build()
+
+
+def rank4_debut():
+    """The changing room's curtain opens on Reika in the maid's dress."""
+    s = Stage("skeleton/rank4_1")
+    s.actor("reika", "cast_reika_maid", at=(60, 0))
+    s.prop("curtain_l", sets.curtain(), (150, 330), at=(-15, 165))
+    s.prop("curtain_r", sets.curtain(), (150, 330), at=(135, 165))
+    s.prop("rail", sets.street(330, 10), (330, 10), at=(60, 334))
+    s.actor("emi", "cast_emi_kimono", at=(-170, 0))
+    sparks = [
+        s.prop(f"spark{i}", sets.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
+        for i, at in enumerate(((-40, 300), (150, 320), (170, 160)))
+    ]
+
+    s.scene("scene0", 1.0, cast={"emi": ("idle", None, None)})
+
+    def pose(m, p):
+        point_at(m, p, "r", -34, 60, 0.6, 1.0)
+        point_at(m, p, "l", 18, 104, 0.6, 1.0)
+        hop(m, 0.6, 14, 0.3)
+
+    def start(m, p):
+        hop(m, 0.8, 26, 0.36)
+        arms_up(m, p, 0.7, 1.0)
+
+    def open_up(m):
+        m.move("curtain_l", poses((0, 0.0), (0.1, 0.0, "out"), (0.6, -120.0)), 0)
+        m.move("curtain_r", poses((0, 0.0), (0.1, 0.0, "out"), (0.6, 120.0)), 0)
+        m.scale("curtain_l", poses((0, 1.0), (0.6, 0.5)), 1.0)
+        m.scale("curtain_r", poses((0, 1.0), (0.6, 0.5)), 1.0)
+        for i, name in enumerate(sparks):
+            m.show(name, (0, None), (0.9 + i * 0.1, name))
+            pop(m, name, 0.9 + i * 0.1)
+
+    s.scene(
+        "scene1",
+        2.0,
+        cast={"reika": ("idle", pose, GRIN), "emi": ("idle", start, GRIN)},
+        props=open_up,
+        events=[(0.9, "sound_effect_twinkle")],
+    )
+
+    def hold(m, p):
+        point_at(m, p, "r", -34, 60, -1, 0)
+        point_at(m, p, "l", 18, 104, -1, 0)
+
+    def opened(m):
+        for name, x in (("curtain_l", -120.0), ("curtain_r", 120.0)):
+            m.move(name, x, 0)
+            m.scale(name, 0.5, 1.0)
+        for name in sparks:
+            m.show(name, (0, name))
+        twinkles(m, sparks)
+
+    s.scene(
+        "scene1_loop",
+        3.2,
+        cast={"reika": ("talk", hold, None), "emi": ("idle", None, GRIN)},
+        props=opened,
+    )
+    return s.build()
+
+
+def rank4_photo():
+    """Emi snaps pictures for the flyer; Reika hides behind her tray."""
+    s = Stage("skeleton/rank4_2")
+    s.actor("emi", "cast_emi_kimono", at=(-140, 0))
+    s.actor("reika", "cast_reika_maid", at=(120, 0))
+    s.prop("phone", sets.phone(), (44, 70), at=(-104, 220))
+    s.prop("flash", sets.flash(), (120, 120), at=(-104, 240), shown=False)
+    s.prop("tray", sets.tray(), (90, 90), at=(120, 180))
+    s.prop("glint", sets.bubble_mark("sparkle", 40), (40, 40), at=(-118, 262), shown=False)
+
+    def snap(m, p):
+        point_at(m, p, "l", 22, 70, -1, 0)
+        point_at(m, p, "r", -4, 84, -1, 0)
+        m.move("root", 0, poses((0, 0.0), (0.25, -4.0), (0.35, 0.0)))
+
+    def duck(m, p):
+        point_at(m, p, "l", 8, 46, 0.6, 0.9)
+        point_at(m, p, "r", -8, 46, 0.6, 0.9)
+        m.move("root", 0, poses((0, 0.0), (0.6, 0.0), (0.9, -8.0), (2.0, -8.0), (2.4, 0.0)))
+        m.turn("head", poses((0, 0.0), (0.6, 0.0), (0.9, -8.0), (2.0, -8.0), (2.4, 0.0)))
+        m.show("eyes", (0, "eyes"), (0.9, "eyes_closed"), (2.0, "eyes"))
+        m.show("mouth", (0, "mouth"), (0.9, "mouth_sad"), (2.0, "mouth"))
+
+    def props(m):
+        m.show("flash", (0, None), (0.3, "flash"), (0.45, None))
+        m.move("tray", 0, poses((0, 0.0), (0.6, 0.0, "out"), (0.9, 80.0), (2.0, 80.0), (2.4, 0.0)))
+        m.show("glint", (0, None), (1.6, "glint"), (2.1, None))
+        pop(m, "glint", 1.6, 1.9)
+
+    s.scene(
+        "scene1",
+        2.4,
+        cast={"emi": ("idle", snap, GRIN), "reika": ("idle", duck, None)},
+        props=props,
+        events=[
+            (0.3, "sound_effect_click"),
+            (0.9, "sound_effect_hide"),
+            (1.6, "sound_effect_twinkle"),
+        ],
     )
     return s.build()

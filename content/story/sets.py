@@ -490,3 +490,214 @@ def night_wall(width, height):
     doc.add(group(inner, transform=f"translate({-x0} {-y0})"))
     doc.add(el("rect", x=0, y=0, width=width, height=height, fill=palette.INDIGO, opacity=0.38))
     return str(doc)
+
+
+def puff(size=50):
+    """A little cloud: a sigh, or the exhaust of a scooter."""
+    doc = _doc(size, size)
+    c = size / 2
+    d = (
+        f"M{c - 14} {c + 8}a9 9 0 0 1 2 -16a11 11 0 0 1 20 -2a9 9 0 0 1 8 16"
+        f"a8 8 0 0 1 -8 10h-16a8 8 0 0 1 -6 -8Z"
+    )
+    doc.add(shaded(doc, d, palette.WHITE, shade="#E4E8EE", line=1.6))
+    return str(doc)
+
+
+def speed_lines(width=560, height=440, colour=palette.YOLK):
+    """The burst behind a cut-in: rays from the centre on a bright ground."""
+    doc = _doc(width, height)
+    cx, cy = width / 2, height / 2
+    doc.add(el("rect", x=0, y=0, width=width, height=height, fill=colour))
+    rays = []
+    for i in range(36):
+        a0 = math.tau * i / 36
+        a1 = a0 + math.tau / 90
+        r = width
+        rays.append(
+            f"M{cx} {cy}L{cx + r * math.cos(a0):.1f} {cy + r * math.sin(a0):.1f}"
+            f"L{cx + r * math.cos(a1):.1f} {cy + r * math.sin(a1):.1f}Z"
+        )
+    doc.add(el("path", d="".join(rays), fill=palette.WHITE, opacity=0.7))
+    doc.add(el("ellipse", cx=cx, cy=cy, rx=90, ry=70, fill=palette.WHITE, opacity=0.8))
+    return str(doc)
+
+
+def scooter(width=240, height=170):
+    """Reika's scooter, seen from the side, facing left."""
+    doc = _doc(width, height)
+    for cx in (48, width - 48):
+        doc.add(el("circle", cx=cx, cy=height - 30, r=26, fill=palette.INK))
+        doc.add(el("circle", cx=cx, cy=height - 30, r=11, fill="#B9BEC4"))
+    body = (
+        f"M30 {height - 58}Q40 {height - 96} 80 {height - 92}L96 {height - 60}"
+        f"H{width - 70}Q{width - 60} {height - 112} {width - 20} {height - 100}"
+        f"Q{width - 10} {height - 70} {width - 22} {height - 52}H36Z"
+    )
+    doc.add(shaded(doc, body, palette.VERMILION, line=2))
+    doc.add(el("path", d=f"M70 {height - 92}L52 20", stroke=palette.INK, stroke_width=5))
+    doc.add(el("path", d="M36 20h34", stroke=palette.INK, stroke_width=6))
+    doc.add(
+        shaded(
+            doc,
+            f"M{width - 112} {height - 118}h70q8 0 8 8v8h-86v-8q0 -8 8 -8Z",
+            palette.INK,
+            line=1.2,
+        )
+    )
+    doc.add(
+        el("circle", cx=34, cy=40, r=9, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.6)
+    )
+    return str(doc)
+
+
+def taiko(size=150):
+    """A festival drum on its stand."""
+    doc = _doc(size, size)
+    c = size / 2
+    doc.add(
+        el(
+            "path",
+            d=f"M{c - 50} {size - 4}L{c - 30} {c}M{c + 50} {size - 4}L{c + 30} {c}",
+            stroke=palette.WOOD_DARK,
+            stroke_width=7,
+        )
+    )
+    barrel = (
+        f"M{c - 52} 20Q{c - 62} {c - 4} {c - 52} {size - 40}H{c + 52}Q{c + 62} {c - 4} {c + 52} 20Z"
+    )
+    doc.add(shaded(doc, barrel, palette.VERMILION, line=2))
+    for y in (24, size - 44):
+        doc.add(
+            el(
+                "ellipse",
+                cx=c,
+                cy=y,
+                rx=52,
+                ry=8,
+                fill=palette.CREAM,
+                stroke=palette.INK,
+                stroke_width=1.8,
+            )
+        )
+    for x in range(int(c - 44), int(c + 50), 14):
+        doc.add(el("circle", cx=x, cy=32, r=2.2, fill=palette.INK))
+    doc.add(
+        el("circle", cx=c, cy=c - 6, r=18, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.6)
+    )
+    return str(doc)
+
+
+def banner(words, width=340, height=100):
+    """A cloth banner with big words, held up on a pole."""
+    doc = _doc(width, height)
+    doc.add(
+        el(
+            "rect",
+            x=4,
+            y=6,
+            width=width - 8,
+            height=10,
+            rx=5,
+            fill=palette.WOOD_DARK,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    cloth = f"M16 16H{width - 16}V{height - 10}L{width / 2} {height - 22}L16 {height - 10}Z"
+    doc.add(shaded(doc, cloth, palette.WHITE, shade=palette.CREAM_SHADE, line=2))
+    size = 44 if len(words) <= 4 else 34
+    doc.add(
+        text(
+            words,
+            x=width / 2,
+            y=height / 2 + size / 3,
+            font_size=size,
+            font_weight="bold",
+            text_anchor="middle",
+            fill=palette.VERMILION_SHADE,
+        )
+    )
+    return str(doc)
+
+
+def catalogue(width=90, height=110):
+    """A catalogue of uniforms, open, with a frilly dress on its page."""
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 6H{width - 4}V{height - 4}H4Z", palette.SAKURA, line=2))
+    doc.add(
+        el(
+            "rect",
+            x=12,
+            y=14,
+            width=width - 24,
+            height=height - 26,
+            fill=palette.WHITE,
+            stroke=palette.INK,
+            stroke_width=1.2,
+        )
+    )
+    dress = f"M{width / 2} 24l-10 10l4 14l-14 34h40l-14 -34l4 -14Z"
+    doc.add(shaded(doc, dress, "#3E4666", line=1.4))
+    doc.add(el("path", d=f"M{width / 2 - 20} 82h40", stroke=palette.WHITE, stroke_width=4))
+    return str(doc)
+
+
+def curtain(width=300, height=330, side=1):
+    """Half of a changing room's curtain, drawn with its folds."""
+    doc = _doc(width, height)
+    d = f"M4 4H{width - 4}V{height - 4}H4Z"
+    doc.add(shaded(doc, d, palette.INDIGO_LIGHT, line=2))
+    for x in range(34, width - 10, 44):
+        doc.add(
+            el(
+                "path",
+                d=f"M{x} 10Q{x + 10} {height / 2} {x} {height - 10}",
+                stroke=palette.INDIGO,
+                stroke_width=3,
+                fill="none",
+            )
+        )
+    for x in range(18, width, 44):
+        doc.add(
+            el("circle", cx=x, cy=10, r=5, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.2)
+        )
+    return str(doc)
+
+
+def phone(width=44, height=70):
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", "#39404A", line=1.8))
+    doc.add(el("rect", x=9, y=10, width=width - 18, height=height - 24, fill=palette.SKY))
+    doc.add(el("circle", cx=width / 2, cy=height - 8, r=3, fill="#B9BEC4"))
+    return str(doc)
+
+
+def flash(size=120):
+    doc = _doc(size, size)
+    c = size / 2
+    doc.add(rooms.glow(c, c, c, c, colour=palette.WHITE, opacity=0.6, rings=5))
+    star = (
+        f"M{c} 6L{c + 8} {c - 8}L{size - 6} {c}L{c + 8} {c + 8}L{c} {size - 6}"
+        f"L{c - 8} {c + 8}L6 {c}L{c - 8} {c - 8}Z"
+    )
+    doc.add(el("path", d=star, fill=palette.WHITE))
+    return str(doc)
+
+
+def tray(size=90):
+    """A round serving tray, silver."""
+    doc = _doc(size, size)
+    c = size / 2
+    doc.add(el("circle", cx=c, cy=c, r=c - 4, fill="#D8DEE4", stroke=palette.INK, stroke_width=2))
+    doc.add(el("circle", cx=c, cy=c, r=c - 12, fill="#EEF2F5", stroke="#AEB6BE", stroke_width=1.4))
+    doc.add(
+        el(
+            "path",
+            d=f"M{c - 20} {c - 16}q10 -8 24 -6",
+            stroke=palette.WHITE,
+            stroke_width=4,
+            fill="none",
+        )
+    )
+    return str(doc)

@@ -40,5 +40,7 @@ private:
     }
 
 RANKUP_SCRIPT(MyRankupSpeakDataRank2);
+RANKUP_SCRIPT(MyRankupSpeakDataRank3);
+RANKUP_SCRIPT(MyRankupSpeakDataRank4);
 
 #undef RANKUP_SCRIPT

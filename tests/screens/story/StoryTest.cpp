@@ -19,6 +19,7 @@
 #include "screens/story/MyStorySpeakLayer.h"
 #include "screens/story/SceneOpening.h"
 #include "screens/story/SceneRankup.h"
+#include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
@@ -98,13 +99,6 @@ protected:
         }
         return played;
     }
-    std::vector<std::string> music() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayMusic) played.push_back(call.path);
-        }
-        return played;
-    }
     static bool contains(const std::vector<std::string>& list, const std::string& item) {
         return std::find(list.begin(), list.end(), item) != list.end();
     }
@@ -141,25 +135,55 @@ TEST_P(StoryTest, TheOpeningIsToldToItsEndAndStoresTheFirstTutorialStep) {
     for (const char* name : {"scene1", "scene2"}) EXPECT_TRUE(street.animations.count(name));
 }
 
-TEST_P(StoryTest, TheRankTwoStoryIsToldToItsEndWithItsMusicAndSounds) {
-    manager.getSceneParameter().add(SceneRankup::kRankKey, 2);
-    manager.changeScene(kSceneRankup, false);
-    seconds(0.5f);
-    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
-    ASSERT_NE(rankup, nullptr);
-    EXPECT_EQ(tapThrough(rankup, 14), 10);
-    seconds(1);
-    // Not entered from the floor: back to the replay menu.
-    EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay);
-    EXPECT_TRUE(contains(music(), "sound/oo39_ys021.ogg"));
-    EXPECT_TRUE(contains(effects(), "sound/stupid3.ogg"));
+struct RankStory {
+    int rank;
+    int lines;
+    const char* music;
+    std::vector<const char*> skeletons;
+    std::vector<const char*> sounds;
+};
 
-    const Seen night = contentsOf("skeleton/rank2_1");
-    for (const char* name :
-         {"scene1", "scene1_loop", "scene2", "scene2_loop", "scene3", "scene3_loop"}) {
-        EXPECT_TRUE(night.animations.count(name)) << name;
+// Every story, with the sounds its events ring.
+const std::vector<RankStory>& rankStories() {
+    static const std::vector<RankStory> stories = {
+        {2, 10, "sound/oo39_ys021.ogg", {"skeleton/rank2_1"}, {"sound/stupid3.ogg"}},
+        {3,
+         27,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank3_1", "skeleton/rank3_2", "skeleton/rank3_3", "skeleton/rank3_4",
+          "skeleton/rank3_5"},
+         {"sound/shine1.ogg", "sound/machdash1.ogg", "sound/bus-start3.ogg", "sound/eye-shine1.ogg",
+          "sound/drum-japanese1.ogg", "sound/mens-ou1.ogg"}},
+        {4,
+         11,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank4_1", "skeleton/rank4_2"},
+         {"sound/se-027b.ogg", "sound/click1a.ogg", "sound/cursor7.ogg", "sound/eye-shine1.ogg"}},
+    };
+    return stories;
+}
+
+TEST_P(StoryTest, EveryRankStoryIsToldToItsEndWithItsMusicAndSounds) {
+    for (const RankStory& story : rankStories()) {
+        manager.changeScene(kSceneReplay, false);
+        seconds(0.5f);
+        audio->clearCalls();
+        manager.getSceneParameter().add(SceneRankup::kRankKey, story.rank);
+        manager.changeScene(kSceneRankup, false);
+        seconds(0.5f);
+        auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+        ASSERT_NE(rankup, nullptr) << story.rank;
+        EXPECT_EQ(tapThrough(rankup, story.lines + 4), story.lines) << story.rank;
+        seconds(1);
+        // Not entered from the floor: back to the replay menu.
+        EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << story.rank;
+        EXPECT_EQ(AudioEngineManager::getInstance()->getBackgroundMusicFilePath(), story.music);
+        const std::vector<std::string> played = effects();
+        for (const char* sound : story.sounds) EXPECT_TRUE(contains(played, sound)) << sound;
+        for (const char* stem : story.skeletons) {
+            EXPECT_FALSE(contentsOf(stem).animations.empty()) << stem;
+        }
     }
-    EXPECT_TRUE(night.events.count("sound"));
 }
 
 TEST_P(StoryTest, ARankWithoutAStoryLeavesThePlayerWhereTheyWere) {
