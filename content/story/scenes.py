@@ -582,7 +582,7 @@ def rank4_debut():
     s.actor("reika", "cast_reika_maid", at=(60, 0))
     s.prop("curtain_l", sets.curtain(), (150, 330), at=(-15, 165))
     s.prop("curtain_r", sets.curtain(), (150, 330), at=(135, 165))
-    s.prop("rail", sets.street(330, 10), (330, 10), at=(60, 334))
+    s.prop("rail", sets.rail(330), (330, 14), at=(60, 334))
     s.actor("emi", "cast_emi_kimono", at=(-170, 0))
     sparks = [
         s.prop(f"spark{i}", sets.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
@@ -645,7 +645,7 @@ def rank4_photo():
     s.actor("reika", "cast_reika_maid", at=(120, 0))
     s.prop("phone", sets.phone(), (44, 70), at=(-104, 220))
     s.prop("flash", sets.flash(), (120, 120), at=(-104, 240), shown=False)
-    s.prop("tray", sets.tray(), (90, 90), at=(120, 180))
+    s.prop("tray", sets.tray(), (90, 90), at=(120, 125))
     s.prop("glint", sets.bubble_mark("sparkle", 40), (40, 40), at=(-118, 262), shown=False)
 
     def snap(m, p):
@@ -663,7 +663,7 @@ def rank4_photo():
 
     def props(m):
         m.show("flash", (0, None), (0.3, "flash"), (0.45, None))
-        m.move("tray", 0, poses((0, 0.0), (0.6, 0.0, "out"), (0.9, 80.0), (2.0, 80.0), (2.4, 0.0)))
+        m.move("tray", 0, poses((0, 0.0), (0.6, 0.0, "out"), (0.9, 90.0), (2.0, 90.0), (2.4, 0.0)))
         m.show("glint", (0, None), (1.6, "glint"), (2.1, None))
         pop(m, "glint", 1.6, 1.9)
 
@@ -677,5 +677,983 @@ def rank4_photo():
             (0.9, "sound_effect_hide"),
             (1.6, "sound_effect_twinkle"),
         ],
+    )
+    return s.build()
+
+
+def hold_pose(m, p, left, right):
+    """Both hands held at places in figure space for the whole scene."""
+    if left:
+        point_at(m, p, "l", *left, -1, 0)
+    if right:
+        point_at(m, p, "r", *right, -1, 0)
+
+
+def sparkles(s, places, size=40):
+    return [
+        s.prop(f"spark{i}", sets.bubble_mark("sparkle", size), (size, size), at=at, shown=False)
+        for i, at in enumerate(places)
+    ]
+
+
+def burst_in(m, names, start, gap=0.1):
+    for i, name in enumerate(names):
+        m.show(name, (0, None), (start + i * gap, name))
+        pop(m, name, start + i * gap)
+
+
+def shown(m, names):
+    for name in names:
+        m.show(name, (0, name))
+
+
+def rank5_welcome():
+    """Reika in the maid's dress comes through the door to cheers."""
+    s = Stage("skeleton/rank5_1")
+    s.prop("door", sets.door(), (200, 330), at=(110, 165))
+    s.actor("reika", "cast_reika_maid", at=(110, 0))
+    s.actor("emi", "cast_emi_kimono", at=(-150, 0))
+    s.prop("tray", sets.tray(), (90, 90), at=(60, 150))
+    hearts = [
+        s.prop(f"heart{i}", sets.heart(), (40, 40), at=at, shown=False)
+        for i, at in enumerate(((-220, 330), (-60, 360), (230, 340)))
+    ]
+    sparks = sparkles(s, ((20, 300), (200, 240)))
+
+    s.scene("scene0", 1.0, cast={"emi": ("idle", None, None)}, props=lambda m: m.fade("tray", 0.0))
+
+    def step_in(m, p):
+        m.move("root", poses((0, 60.0, "out"), (0.8, 0.0)), 0)
+        hold_pose(m, p, None, (-40, 96))
+
+    def cheer(m, p):
+        hop(m, 0.4, 24, 0.36)
+        arms_up(m, p, 0.3, 0.6)
+
+    def entrance(m):
+        m.move("tray", poses((0, 60.0, "out"), (0.8, 0.0)), 0)
+        burst_in(m, sparks, 0.8)
+        burst_in(m, hearts, 0.6, 0.15)
+
+    s.scene(
+        "scene1",
+        1.4,
+        cast={"reika": ("walk", step_in, ("eyes", "mouth")), "emi": ("idle", cheer, GRIN)},
+        props=entrance,
+        events=[(0.8, "sound_effect_twinkle")],
+    )
+
+    def serve(m, p):
+        hold_pose(m, p, None, (-40, 96))
+
+    def bob(m, p):
+        m.move(
+            "root",
+            0,
+            poses(
+                (0, 0.0),
+                (0.3, 10.0, "in"),
+                (0.6, 0.0),
+                (1.2, 0.0),
+                (1.5, 10.0),
+                (1.8, 0.0),
+                (2.4, 0.0),
+            ),
+        )
+
+    def glow(m):
+        shown(m, sparks + hearts)
+        twinkles(m, sparks)
+        for i, name in enumerate(hearts):
+            m.move(name, 0, wave(6, 1.2, i / 3))
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"reika": ("idle", serve, ("eyes", "mouth")), "emi": ("idle", bob, GRIN)},
+        props=glow,
+    )
+    return s.build()
+
+
+def rank5_menu_board():
+    """Two candidates for the signature dish; Reika jabs at the cutlet."""
+    s = Stage("skeleton/rank5_2")
+    s.actor("emi", "cast_emi_kimono", at=(-180, 0))
+    s.actor("reika", "cast_reika_maid", at=(190, 0))
+    japanese = {
+        "veg": sets.menu_card(["バーニャ", "カウダ丼"], "vegetables"),
+        "pork": sets.menu_card(["とんかつ丼"], "cutlet"),
+    }
+    english = {
+        "veg": sets.menu_card(["Bagna cauda", "bowl"], "vegetables"),
+        "pork": sets.menu_card(["Pork cutlet", "bowl"], "cutlet"),
+    }
+    s.prop(
+        "card_veg",
+        {"veg": japanese["veg"]},
+        (170, 190),
+        at=(-40, 230),
+        shown=False,
+        skins={"japanese": {"veg": japanese["veg"]}, "english": {"veg": english["veg"]}},
+    )
+    s.prop(
+        "card_pork",
+        {"pork": japanese["pork"]},
+        (170, 190),
+        at=(120, 230),
+        shown=False,
+        skins={"japanese": {"pork": japanese["pork"]}, "english": {"pork": english["pork"]}},
+    )
+
+    def present(m, p):
+        point_at(m, p, "l", 56, 70, 0.1, 0.4)
+
+    def cards(m):
+        m.show("card_veg", (0, None), (0.4, "veg"))
+        pop(m, "card_veg", 0.4, 0.7, 1.15)
+        m.show("card_pork", (0, None), (1.0, "pork"))
+        pop(m, "card_pork", 1.0, 1.3, 1.15)
+
+    s.scene(
+        "scene1",
+        1.6,
+        cast={"emi": ("talk", present, None), "reika": ("idle", None, None)},
+        props=cards,
+        events=[(0.4, "sound_effect_bagna_cauda"), (1.0, "sound_effect_pork_cutlet")],
+    )
+
+    def jab(m, p):
+        m.move("root", poses((0, 0.0), (0.3, -40.0, "out"), (0.5, -50.0)), 0)
+        point_at(m, p, "r", -60, 70, 0.2, 0.4)
+
+    def hold(m, p):
+        point_at(m, p, "l", 56, 70, -1, 0)
+
+    def pick(m):
+        m.show("card_veg", (0, "veg"))
+        m.show("card_pork", (0, "pork"))
+        m.fade("card_veg", poses((0, 1.0), (0.5, 1.0), (0.8, 0.35)))
+        grow = poses((0, 1.0), (0.4, 1.0, "out"), (0.6, 1.25), (0.8, 1.15))
+        m.scale("card_pork", grow, grow)
+
+    s.scene(
+        "scene2",
+        0.8,
+        cast={"emi": ("idle", hold, SURPRISED), "reika": ("idle", jab, GRIN)},
+        props=pick,
+    )
+
+    def point_hold(m, p):
+        m.move("root", -50.0, 0)
+        point_at(m, p, "r", -60, 70, -1, 0)
+
+    def picked(m):
+        m.show("card_veg", (0, "veg"))
+        m.show("card_pork", (0, "pork"))
+        m.fade("card_veg", 0.35)
+        m.scale("card_pork", wave(0.03, 1.2) + constant(1.15), wave(0.03, 1.2) + constant(1.15))
+
+    s.scene(
+        "scene2_loop",
+        2.4,
+        cast={"emi": ("idle", hold, SURPRISED), "reika": ("talk", point_hold, None)},
+        props=picked,
+    )
+    return s.build()
+
+
+def rank5_memory():
+    """Grandpa's counter, as Reika remembers it."""
+    s = Stage("skeleton/rank5_3")
+    s.prop("cloud", sets.memory_cloud(), (300, 250), at=(-60, 270))
+    s.actor("cook", "cast_reika_grandfather", at=(-60, 180), scale=1.1)
+    s.prop("counter", sets.counter(260, 50), (260, 50), at=(-60, 190))
+    s.prop("bowl", sets.bowl(), (120, 90), at=(-20, 226), shown=False)
+    s.actor("reika", "cast_reika_maid", at=(150, 0))
+
+    def offer(m, p):
+        point_at(m, p, "l", 40, 100, 0.3, 0.7)
+
+    def think(m, p):
+        point_at(m, p, "r", -6, 70, 0.0, 0.4)
+        m.turn("head", poses((0, 0), (0.4, 6)))
+
+    def memory(m):
+        m.fade("cloud", poses((0, 0.0), (0.5, 1.0)))
+        m.fade("counter", poses((0, 0.0), (0.5, 1.0)))
+        m.show("bowl", (0, None), (0.7, "bowl"))
+        m.fade("bowl", poses((0, 0.0), (0.7, 0.0), (1.0, 1.0)))
+
+    s.scene(
+        "scene1",
+        1.2,
+        cast={"cook": ("idle", offer, None), "reika": ("idle", think, ("eyes_closed", "mouth"))},
+        props=memory,
+    )
+    return s.build()
+
+
+def rank5_scooter():
+    """Reika makes for the butcher on her scooter, still in the dress; Emi in tears."""
+    s = Stage("skeleton/rank5_4")
+    s.actor("emi", "cast_emi_kimono", at=(-170, 0))
+    s.prop("scooter", sets.scooter(), (240, 170), at=(120, 70))
+    s.actor("reika", "cast_reika_maid", at=(60, 0))
+    s.prop("exhaust", sets.puff(), (50, 50), at=(250, 30), shown=False)
+    s.prop("sweat", sets.bubble_mark("sweat", 40), (40, 40), at=(-120, 300), shown=False)
+
+    def jump_on(m, p):
+        m.move(
+            "root",
+            poses((0, 0.0), (0.2, 0.0, "out"), (0.5, 80.0)),
+            poses((0, 0.0), (0.2, 0.0, "out"), (0.35, 50.0, "in"), (0.5, 30.0)),
+        )
+        reach(
+            m,
+            p,
+            "r",
+            poses((0, -10.0), (0.5, -46.0)),
+            poses((0, 118.0), (0.5, 96.0)),
+            elbow_out=OUT["r"],
+        )
+
+    def reach_out(m, p):
+        point_at(m, p, "l", 60, 80, 0.4, 0.8)
+        m.move("root", poses((0, 0.0), (0.4, 0.0), (1.0, 40.0)), 0)
+
+    def props(m):
+        m.show("exhaust", (0, None), (0.5, "exhaust"))
+        m.move("exhaust", poses((0, 0.0), (0.5, 0.0), (1.2, 50.0)), 0)
+        m.fade("exhaust", poses((0, 0.0), (0.5, 1.0), (1.2, 0.0)))
+        m.show("sweat", (0, None), (0.6, "sweat"))
+        pop(m, "sweat", 0.6)
+
+    s.scene(
+        "scene1",
+        1.2,
+        cast={"emi": ("idle", reach_out, SAD), "reika": ("idle", jump_on, GRIN)},
+        props=props,
+        events=[(0.5, "sound_effect_bike")],
+    )
+
+    def revving(m, p):
+        m.move("root", constant(80.0) + wave(1.2, 0.1), constant(30.0) + wave(1.0, 0.15))
+        reach(m, p, "r", constant(-46.0), constant(96.0), elbow_out=OUT["r"])
+
+    def pleading(m, p):
+        point_at(m, p, "l", 60, 80, -1, 0)
+        m.move("root", 40.0, 0)
+
+    def putter(m):
+        m.move("scooter", wave(1.2, 0.1), wave(1.0, 0.15))
+        m.show("exhaust", (0, "exhaust"))
+        m.move("exhaust", poses((0, 0.0), (1.2, 50.0)), 0)
+        m.fade("exhaust", poses((0, 1.0), (1.2, 0.0)))
+        m.show("sweat", (0, "sweat"))
+        m.move("sweat", 0, wave(3, 0.6))
+
+    s.scene(
+        "scene1_loop",
+        1.2,
+        cast={"emi": ("idle", pleading, SAD), "reika": ("idle", revving, GRIN)},
+        props=putter,
+    )
+    return s.build()
+
+
+def kitchen_set(s, reika_at=(80, 0)):
+    """The stove with its pan, Reika at it, for the nights of practice."""
+    s.prop("stove", sets.stove(), (220, 150), at=(reika_at[0], 75))
+    s.actor("reika", "cast_reika", at=reika_at)
+    s.prop("pan", sets.pan(), (170, 60), at=(reika_at[0] + 20, 150))
+
+
+def rank6_kitchen():
+    """After closing: the sign turned, Reika frying, and a burnt cutlet."""
+    s = Stage("skeleton/rank6_1")
+    japanese = {"sign": sets.closed_sign("本日閉店")}
+    s.prop(
+        "sign",
+        japanese,
+        (150, 100),
+        at=(-190, 330),
+        skins={"japanese": japanese, "english": {"sign": sets.closed_sign("CLOSED")}},
+    )
+    s.actor("emi", "cast_emi", at=(-160, 0))
+    kitchen_set(s)
+    s.prop("bubbles", sets.bubble_mark("sparkle", 30), (30, 30), at=(80, 170), shown=False)
+    s.prop("burnt", sets.cutlet(burnt=True), (90, 46), at=(50, 200), shown=False)
+    s.prop("smoke", sets.puff(), (50, 50), at=(50, 240), shown=False)
+
+    def at_stove(m, p):
+        point_at(m, p, "l", 30, 110, -1, 0)
+
+    def sizzle(m):
+        m.show("bubbles", (0, None), (0.5, "bubbles"))
+        m.fade("bubbles", wave(0.5, 0.3) + constant(0.5))
+        m.move("sign", 0, poses((0, 20.0, "out"), (0.4, 0.0)))
+        m.turn("sign", poses((0, 8.0), (0.4, -4.0), (0.8, 2.0), (1.2, 0.0)))
+
+    s.scene(
+        "scene0",
+        1.6,
+        cast={
+            "reika": ("idle", at_stove, None),
+            "emi": (
+                "walk",
+                lambda m, p: m.move("root", poses((0, -120.0, "out"), (1.2, 0.0)), 0),
+                SURPRISED,
+            ),
+        },
+        props=sizzle,
+        events=[(0.5, "fry_start")],
+    )
+
+    def bubbling(m):
+        shown(m, ["bubbles"])
+        m.fade("bubbles", wave(0.5, 0.3) + constant(0.5))
+
+    s.scene(
+        "scene0_loop",
+        2.4,
+        cast={"reika": ("idle", at_stove, None), "emi": ("idle", None, SURPRISED)},
+        props=bubbling,
+    )
+
+    def lift(m, p):
+        point_at(m, p, "r", -30, 80, 0.1, 0.5)
+
+    def burnt(m):
+        bubbling(m)
+        m.show("burnt", (0, None), (0.3, "burnt"))
+        m.move("burnt", 0, poses((0, -50.0), (0.3, -50.0, "out"), (0.6, 0.0)))
+        m.show("smoke", (0, None), (0.6, "smoke"))
+        m.move("smoke", 0, poses((0, 0.0), (0.6, 0.0), (1.2, 30.0)))
+
+    s.scene(
+        "scene1", 1.2, cast={"reika": ("idle", lift, SAD), "emi": ("idle", None, None)}, props=burnt
+    )
+
+    def holding(m, p):
+        point_at(m, p, "r", -30, 80, -1, 0)
+
+    def smoking(m):
+        bubbling(m)
+        shown(m, ["burnt", "smoke"])
+        m.move("smoke", 0, poses((0, 0.0), (2.4, 40.0)))
+        m.fade("smoke", poses((0, 1.0), (2.4, 0.0)))
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"reika": ("idle", holding, SAD), "emi": ("idle", None, None)},
+        props=smoking,
+    )
+    return s.build()
+
+
+def rank6_tasting():
+    """Emi bites the cutlet and nearly loses a tooth; the next one looks golden."""
+    s = Stage("skeleton/rank6_2")
+    s.actor("emi", "cast_emi", at=(-120, 0))
+    s.actor("reika", "cast_reika", at=(140, 0))
+    s.prop("bite", sets.cutlet(burnt=True), (90, 46), at=(-110, 230))
+    s.prop("plate", sets.plates(1, 110, 40), (110, 40), at=(60, 170), shown=False)
+    stars = sparkles(s, ((-190, 300), (-60, 320), (-170, 210)), 34)
+
+    def bite(m, p):
+        point_at(m, p, "r", -8, 60, 0.0, 0.4)
+        m.turn("root", poses((0, 0.0), (0.6, 0.0, "out"), (0.8, 8.0), (1.2, 4.0)))
+
+    def crack(m):
+        m.move("bite", poses((0, -20.0), (0.4, 0.0)), poses((0, -40.0), (0.4, 0.0)))
+        burst_in(m, stars, 0.6, 0.05)
+
+    s.scene(
+        "scene1",
+        1.2,
+        cast={"emi": ("idle", bite, ("eyes_closed", "mouth_open")), "reika": ("idle", None, None)},
+        props=crack,
+        events=[(0.6, "sound")],
+    )
+
+    def jaw(m, p):
+        point_at(m, p, "r", -8, 60, -1, 0)
+        point_at(m, p, "l", 14, 64, 0, 0.3)
+        m.turn("root", 4.0)
+
+    def ache(m):
+        shown(m, stars)
+        twinkles(m, stars, 0.5)
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"emi": ("idle", jaw, SAD), "reika": ("idle", None, None)},
+        props=ache,
+    )
+
+    def offer(m, p):
+        point_at(m, p, "r", -50, 96, 0.0, 0.4)
+        m.move("root", poses((0, 0.0), (0.4, -30.0)), 0)
+
+    def plate(m):
+        m.show("bite", (0, None))
+        m.show("plate", (0, None), (0.3, "plate"))
+        m.move("plate", poses((0, 0.0), (0.4, -30.0)), 0)
+
+    s.scene(
+        "scene2",
+        1.2,
+        cast={"emi": ("idle", None, GRIN), "reika": ("talk", offer, None)},
+        props=plate,
+        events=[(0.5, "sound")],
+    )
+    return s.build()
+
+
+def rank7_fryer():
+    """Cutlet after cutlet onto the pile, then the pan goes up in flames."""
+    s = Stage("skeleton/rank7_1")
+    s.actor("emi", "cast_emi", at=(-190, 0))
+    kitchen_set(s, (60, 0))
+    piles = {f"pile{n}": sets.plates(n) for n in range(1, 5)}
+    s.prop("pile", piles, (110, 100), at=(-80, 60))
+    s.prop("flying", sets.cutlet(), (90, 46), at=(80, 170), shown=False)
+    s.prop("fire", sets.fire(), (200, 200), at=(80, 250), shown=False)
+    s.prop("soot", sets.soot(), (60, 60), at=(54, 250), shown=False)
+    s.prop("smoke", sets.puff(), (50, 50), at=(120, 300), shown=False)
+
+    def at_stove(m, p):
+        point_at(m, p, "l", 30, 110, -1, 0)
+
+    def stack(n):
+        def props(m):
+            m.show("pile", (0, f"pile{n}"))
+
+        return props
+
+    s.scene(
+        "scene0",
+        1.0,
+        cast={"reika": ("idle", at_stove, None), "emi": ("idle", None, None)},
+        props=stack(1),
+    )
+
+    def toss(n, frown):
+        def props(m):
+            m.show("pile", (0, f"pile{n}"), (0.8, f"pile{n + 1}"))
+            m.show("flying", (0, None), (0.5, "flying"), (0.8, None))
+            m.move(
+                "flying",
+                poses((0, 0.0), (0.5, 0.0), (0.8, -160.0)),
+                poses((0, 0.0), (0.5, 0.0, "out"), (0.65, 80.0, "in"), (0.8, -80.0)),
+            )
+            m.turn("flying", poses((0, 0.0), (0.5, 0.0), (0.8, 300.0)))
+
+        def acting(m, p):
+            at_stove(m, p)
+            point_at(m, p, "r", -40, 80, 0.4, 0.6)
+
+        return props, acting, frown
+
+    for n, (name, frown) in enumerate(
+        (("scene1", SAD), ("scene2", SAD), ("scene3", SURPRISED)), start=1
+    ):
+        props, acting, face = toss(n, frown)
+        s.scene(
+            name,
+            1.0,
+            cast={"reika": ("idle", acting, face), "emi": ("idle", None, None)},
+            props=props,
+            events=[(0.5, "cutlet_visible")],
+        )
+        s.scene(
+            f"{name}_loop",
+            2.4,
+            cast={"reika": ("talk", at_stove, None), "emi": ("idle", None, None)},
+            props=stack(n + 1),
+        )
+
+    def blast(m, p):
+        at_stove(m, p)
+        m.move("root", poses((0, 0.0), (0.6, 0.0, "out"), (0.8, -30.0)), 0)
+        m.turn("root", poses((0, 0.0), (0.6, 0.0, "out"), (0.8, 6.0)))
+
+    def flames(m):
+        m.show("pile", (0, "pile4"))
+        m.show("fire", (0, None), (0.6, "fire"), (1.2, None))
+        pop(m, "fire", 0.6, 0.8, 1.4)
+        m.show("soot", (0, None), (0.8, "soot"))
+        m.show("smoke", (0, None), (1.0, "smoke"))
+        m.move("smoke", 0, poses((0, 0.0), (1.0, 0.0), (1.6, 30.0)))
+
+    s.scene(
+        "scene4",
+        1.6,
+        cast={
+            "reika": ("idle", blast, ("eyes_closed", "mouth_open")),
+            "emi": ("idle", None, SURPRISED),
+        },
+        props=flames,
+        events=[(0.6, "explosion")],
+    )
+    return s.build()
+
+
+def rank7_taster():
+    """Emi eats a sooty cutlet, blowing on it, quite happy."""
+    s = Stage("skeleton/rank7_2")
+    s.actor("emi", "cast_emi", at=(-60, 0))
+    s.actor("reika", "cast_reika", at=(170, 0))
+    s.prop("soot", sets.soot(), (60, 60), at=(150, 250))
+    s.prop("bite", sets.cutlet(burnt=True), (90, 46), at=(-40, 210))
+    s.prop("breath", sets.puff(40), (40, 40), at=(-30, 250), shown=False)
+
+    def eat(m, p):
+        point_at(m, p, "r", -8, 64, 0.0, 0.3)
+        m.show(
+            "mouth",
+            (0, "mouth_open"),
+            (0.4, "mouth_chew"),
+            (0.6, "mouth_chew2"),
+            (0.8, "mouth_chew"),
+            (1.0, "mouth_open"),
+            (1.2, "mouth"),
+        )
+
+    def props(m):
+        m.move("bite", poses((0, -30.0), (0.3, 0.0)), poses((0, -60.0), (0.3, 0.0)))
+        m.show("breath", (0, None), (1.0, "breath"))
+        m.move("breath", 0, poses((0, 0.0), (1.0, 0.0), (1.4, -20.0)))
+
+    s.scene(
+        "scene1",
+        1.4,
+        cast={"emi": ("idle", eat, None), "reika": ("idle", None, ("eyes_sad", "mouth"))},
+        props=props,
+        events=[(0.4, "eat"), (1.0, "blow")],
+    )
+
+    def chew(m, p):
+        point_at(m, p, "r", -8, 64, -1, 0)
+        m.show(
+            "mouth",
+            (0, "mouth_chew"),
+            (0.3, "mouth_chew2"),
+            (0.6, "mouth_chew"),
+            (0.9, "mouth_chew2"),
+            (1.2, "mouth_chew"),
+        )
+        m.show("eyes", (0, "eyes_happy"))
+
+    s.scene("scene1_loop", 1.2, cast={"emi": ("idle", chew, None), "reika": ("talk", None, None)})
+    return s.build()
+
+
+def rank7_phone():
+    """Reika looks up the one who ate beside her, and calls."""
+    s = Stage("skeleton/rank7_3")
+    s.actor("emi", "cast_emi", at=(-150, 0))
+    s.actor("reika", "cast_reika", at=(110, 0))
+    s.prop("phone", sets.phone(), (44, 70), at=(130, 200))
+
+    def dial(m, p):
+        point_at(m, p, "r", -4, 60, 0.2, 0.6)
+
+    def raise_phone(m):
+        m.move(
+            "phone",
+            poses((0, 0.0), (0.2, 0.0), (0.6, -20.0)),
+            poses((0, -60.0), (0.2, -60.0), (0.6, 40.0)),
+        )
+
+    s.scene(
+        "scene1",
+        1.0,
+        cast={"reika": ("idle", dial, None), "emi": ("idle", None, GRIN)},
+        props=raise_phone,
+    )
+
+    def listen(m, p):
+        point_at(m, p, "r", -4, 60, -1, 0)
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"reika": ("talk", listen, None), "emi": ("idle", None, GRIN)},
+        props=lambda m: m.move("phone", -20.0, 40.0),
+    )
+    return s.build()
+
+
+def rank8_visit():
+    """Max bursts in; Reika flares; he tells all, and then the secret."""
+    s = Stage("skeleton/rank8_1")
+    s.prop("door", sets.door(), (200, 330), at=(-140, 165))
+    s.prop("fire", sets.fire(), (200, 200), at=(150, 120), shown=False)
+    s.actor("max", "cast_max", at=(-120, 0))
+    s.actor("reika", "cast_reika", at=(150, 0))
+    s.prop("book", sets.notebook(), (60, 76), at=(-90, 200), shown=False)
+    s.prop("slice", sets.cutlet(), (90, 46), at=(60, 200), shown=False)
+    s.prop("glint", sets.bubble_mark("sparkle", 40), (40, 40), at=(-100, 262), shown=False)
+    s.prop("bang", sets.bubble_mark("bang", 60), (60, 60), at=(200, 330), shown=False)
+
+    s.scene(
+        "scene0",
+        1.0,
+        cast={"reika": ("idle", None, None)},
+        props=lambda m: m.fade("door", 1.0),
+    )
+
+    def salute(m, p):
+        m.move("root", poses((0, -200.0, "out"), (0.6, 0.0)), 0)
+        hop(m, 0.6, 20, 0.3)
+        point_at(m, p, "r", -30, 40, 0.6, 0.9)
+
+    s.scene("scene1", 1.2, cast={"max": ("walk", salute, GRIN), "reika": ("idle", None, SURPRISED)})
+
+    def saluting(m, p):
+        point_at(m, p, "r", -30, 40, -1, 0)
+
+    s.scene(
+        "scene1_loop",
+        2.4,
+        cast={"max": ("talk", saluting, None), "reika": ("idle", None, SURPRISED)},
+    )
+
+    def flare(m):
+        m.show("fire", (0, None), (0.2, "fire"))
+        pop(m, "fire", 0.2, 0.5, 1.2)
+        m.show("bang", (0, None), (0.7, "bang"))
+        pop(m, "bang", 0.7)
+
+    def yell(m, p):
+        m.show("mouth", (0, "mouth"), (0.7, "mouth_open"))
+        m.move("root", poses((0, 0.0), (0.7, 0.0, "out"), (0.9, -16.0)), 0)
+
+    s.scene(
+        "scene2",
+        1.2,
+        cast={"max": ("idle", saluting, SURPRISED), "reika": ("idle", yell, None)},
+        props=flare,
+        events=[(0.2, "sound_effect_fire"), (0.7, "sound_effect_open_mouth")],
+    )
+
+    def fuming(m):
+        shown(m, ["fire"])
+        m.scale("fire", wave(0.05, 0.4) + constant(1.0), wave(0.08, 0.3) + constant(1.0))
+
+    s.scene(
+        "scene2_loop",
+        2.4,
+        cast={
+            "max": ("idle", None, SURPRISED),
+            "reika": ("talk", lambda m, p: m.move("root", -16.0, 0), None),
+        },
+        props=fuming,
+    )
+
+    def notebook(m, p):
+        point_at(m, p, "l", 30, 84, 0.0, 0.4)
+
+    def book_out(m):
+        m.show("book", (0, "book"))
+        m.move("book", 0, poses((0, -80.0, "out"), (0.4, 0.0)))
+
+    s.scene(
+        "scene3",
+        1.0,
+        cast={"max": ("idle", notebook, GRIN), "reika": ("idle", None, None)},
+        props=book_out,
+    )
+
+    def reading(m, p):
+        point_at(m, p, "l", 30, 84, -1, 0)
+
+    s.scene(
+        "scene3_loop",
+        2.4,
+        cast={"max": ("talk", reading, None), "reika": ("idle", None, None)},
+        props=lambda m: shown(m, ["book"]),
+    )
+
+    def pinch(m, p):
+        m.move("root", poses((0, 0.0), (0.3, 120.0, "out"), (0.7, 120.0), (1.0, 20.0)), 0)
+        point_at(m, p, "l", 60, 90, 0.2, 0.4)
+
+    def steal(m):
+        m.show("slice", (0, "slice"))
+        m.move("slice", poses((0, 0.0), (0.7, 0.0), (1.0, -100.0)), 0)
+
+    s.scene(
+        "scene4",
+        1.2,
+        cast={"max": ("idle", pinch, GRIN), "reika": ("idle", None, ("eyes_closed", "mouth"))},
+        props=steal,
+    )
+
+    def munch(m, p):
+        m.move("root", 20.0, 0)
+        m.show(
+            "mouth",
+            (0, "mouth_chew"),
+            (0.3, "mouth_chew2"),
+            (0.6, "mouth_chew"),
+            (0.9, "mouth_chew2"),
+            (1.2, "mouth_chew"),
+        )
+
+    s.scene(
+        "scene4_loop", 1.2, cast={"max": ("idle", munch, None), "reika": ("idle", None, SURPRISED)}
+    )
+
+    def bow(m, p):
+        m.turn("body", poses((0, 0.0), (0.2, 0.0, "out"), (0.6, -30.0)))
+        m.move("head", 0, poses((0, 0.0), (0.6, -6.0)))
+
+    s.scene(
+        "scene5",
+        1.2,
+        cast={"max": ("idle", bow, ("eyes_closed", "mouth"))},
+        props=lambda m: m.fade("slice", 0.0),
+    )
+
+    def bowed(m, p):
+        m.turn("body", -30.0)
+        m.move("head", 0, -6.0)
+
+    s.scene(
+        "scene5_loop",
+        2.4,
+        cast={"max": ("talk", bowed, ("eyes_closed", "mouth")), "reika": ("idle", None, SAD)},
+    )
+
+    def serious(m, p):
+        m.turn("body", poses((0, -30.0), (0.3, 0.0)))
+        m.show("eyes", (0, "eyes_closed"), (0.4, "eyes"))
+        point_at(m, p, "r", -14, 66, 0.3, 0.6)
+
+    def glint(m):
+        m.show("glint", (0, None), (0.4, "glint"))
+        pop(m, "glint", 0.4, 0.7, 1.5)
+
+    s.scene(
+        "scene6",
+        1.2,
+        cast={"max": ("idle", serious, None), "reika": ("idle", None, None)},
+        props=glint,
+        events=[(0.4, "sound_effect_change_face")],
+    )
+
+    def explain(m, p):
+        point_at(m, p, "r", -14, 66, -1, 0)
+
+    s.scene(
+        "scene6_loop",
+        2.4,
+        cast={"max": ("talk", explain, None), "reika": ("idle", None, SURPRISED)},
+        props=lambda m: (shown(m, ["glint"]), twinkles(m, ["glint"])),
+    )
+    return s.build()
+
+
+def rank9_serving():
+    """The bowl comes to the counter; Emi lifts the lid and takes a bite."""
+    s = Stage("skeleton/rank9_1")
+    s.actor("emi", "cast_emi", at=(-110, 10))
+    s.actor("reika", "cast_reika", at=(150, 0))
+    s.prop("counter", sets.counter(), (620, 120), at=(-60, 40))
+    s.prop(
+        "bowl",
+        {"closed": sets.bowl(lid=True), "open": sets.bowl()},
+        (120, 90),
+        at=(20, 140),
+        shown=False,
+    )
+    s.prop("steam", sets.steam(), (70, 90), at=(20, 220), shown=False)
+    s.prop("sticks", sets.chopsticks(), (90, 20), at=(-80, 190), shown=False)
+    sparks = sparkles(s, ((-200, 300), (-40, 330), (-200, 200), (60, 300)))
+
+    s.scene("scene0", 1.0, cast={"emi": ("idle", None, None), "reika": ("idle", None, None)})
+
+    def serve(m, p):
+        m.move("root", poses((0, 60.0, "out"), (0.6, 0.0)), 0)
+        point_at(m, p, "r", -50, 100, 0.0, 0.3)
+
+    def land(m):
+        m.show("bowl", (0, "closed"))
+        m.move(
+            "bowl", poses((0, 100.0), (0.6, 0.0)), poses((0, 40.0), (0.5, 10.0, "in"), (0.6, 0.0))
+        )
+
+    s.scene(
+        "scene1",
+        1.2,
+        cast={"reika": ("idle", serve, GRIN), "emi": ("idle", None, SURPRISED)},
+        props=land,
+        events=[(0.6, "sound_effect_touchdown")],
+    )
+
+    def lift(m, p):
+        point_at(m, p, "l", 50, 90, 0.1, 0.5)
+
+    def open_lid(m):
+        m.show("bowl", (0, "closed"), (0.6, "open"))
+        m.show("steam", (0, None), (0.6, "steam"))
+        m.fade("steam", poses((0, 0.0), (0.6, 0.0), (1.2, 1.0)))
+
+    s.scene(
+        "scene2",
+        1.2,
+        cast={"emi": ("idle", lift, ("eyes", "mouth")), "reika": ("idle", None, GRIN)},
+        props=open_lid,
+        events=[(0.6, "sound_effect_hit")],
+    )
+
+    def bite(m, p):
+        point_at(m, p, "r", -8, 62, 0.0, 0.4)
+        m.show("mouth", (0, "mouth_open"), (0.5, "mouth_chew"), (0.8, "mouth_chew2"))
+        m.show("eyes", (0, "eyes_closed"))
+
+    def sticks(m):
+        m.show("bowl", (0, "open"))
+        shown(m, ["steam", "sticks"])
+        m.move("sticks", poses((0, 0.0), (0.4, 50.0)), poses((0, 0.0), (0.4, 60.0)))
+
+    s.scene(
+        "scene3",
+        1.0,
+        cast={"emi": ("idle", bite, None), "reika": ("idle", None, GRIN)},
+        props=sticks,
+    )
+
+    def wow(m, p):
+        hop(m, 0.1, 22, 0.3)
+        arms_up(m, p, 0.0, 0.3)
+
+    def dazzle(m):
+        m.show("bowl", (0, "open"))
+        shown(m, ["steam"])
+        burst_in(m, sparks, 0.2, 0.08)
+
+    s.scene(
+        "scene4",
+        1.2,
+        cast={"emi": ("idle", wow, SURPRISED), "reika": ("idle", None, GRIN)},
+        props=dazzle,
+    )
+    return s.build()
+
+
+def rank9_triumph():
+    """Reika's triumph, Emi's chopsticks, an empty bowl and a laugh."""
+    s = Stage("skeleton/rank9_2")
+    s.actor("emi", "cast_emi", at=(-110, 10))
+    s.actor("reika", "cast_reika", at=(150, 0))
+    s.prop("counter", sets.counter(), (620, 120), at=(-60, 40))
+    s.prop(
+        "bowl", {"full": sets.bowl(), "empty": sets.bowl(filling=False)}, (120, 90), at=(-60, 140)
+    )
+    s.prop("bang", sets.bubble_mark("bang", 60), (60, 60), at=(200, 340), shown=False)
+    sparks = sparkles(s, ((-200, 300), (-40, 330), (-200, 200)))
+
+    def fist(m, p):
+        point_at(m, p, "l", 26, 36, 0.2, 0.5)
+        hop(m, 0.2, 20, 0.3)
+
+    def hit(m):
+        m.show("bang", (0, None), (0.5, "bang"))
+        pop(m, "bang", 0.5)
+
+    s.scene(
+        "scene1",
+        1.2,
+        cast={"reika": ("idle", fist, GRIN), "emi": ("idle", None, GRIN)},
+        props=hit,
+        events=[(0.5, "sound_effect_hit")],
+    )
+
+    def eat(m, p):
+        point_at(m, p, "r", -8, 62, 0.0, 0.3)
+        m.show(
+            "mouth",
+            (0, "mouth_chew"),
+            (0.3, "mouth_chew2"),
+            (0.6, "mouth_chew"),
+            (0.9, "mouth_chew2"),
+        )
+        m.show("eyes", (0, "eyes_happy"))
+
+    def glow(m):
+        burst_in(m, sparks, 0.4, 0.1)
+
+    s.scene(
+        "scene2",
+        1.2,
+        cast={
+            "emi": ("idle", eat, None),
+            "reika": ("idle", lambda m, p: point_at(m, p, "l", 26, 36, -1, 0), GRIN),
+        },
+        props=glow,
+        events=[(0.4, "sound_effect_twinkle")],
+    )
+
+    def shovel(m, p):
+        reach(
+            m,
+            p,
+            "r",
+            constant(-8.0) + wave(6, 0.25),
+            constant(70.0) + wave(10, 0.25),
+            elbow_out=OUT["r"],
+        )
+        m.show(
+            "mouth",
+            (0, "mouth_chew"),
+            (0.25, "mouth_chew2"),
+            (0.5, "mouth_chew"),
+            (0.75, "mouth_chew2"),
+        )
+        m.show("eyes", (0, "eyes_closed"))
+
+    s.scene(
+        "scene3",
+        1.0,
+        cast={"emi": ("idle", shovel, None), "reika": ("idle", None, SURPRISED)},
+        props=lambda m: (shown(m, sparks), twinkles(m, sparks, 0.5)),
+    )
+
+    def hold_out(m, p):
+        point_at(m, p, "l", 50, 70, 0.0, 0.4)
+        point_at(m, p, "r", -20, 80, 0.0, 0.4)
+
+    def empty(m):
+        m.show("bowl", (0, "empty"))
+        m.move("bowl", poses((0, 0.0), (0.4, 60.0)), poses((0, 0.0), (0.4, 90.0)))
+
+    s.scene(
+        "scene4",
+        1.2,
+        cast={"emi": ("idle", hold_out, GRIN), "reika": ("idle", None, SURPRISED)},
+        props=empty,
+    )
+
+    def laugh(m, p):
+        point_at(m, p, "l", 24, 112, 0.0, 0.3)
+        point_at(m, p, "r", -24, 112, 0.0, 0.3)
+        m.move("body", 0, wave(2.0, 0.3))
+        m.turn("head", poses((0, 0.0), (0.3, 8.0)))
+
+    def hold_empty(m):
+        m.show("bowl", (0, "empty"))
+        m.move("bowl", 60.0, 90.0)
+
+    s.scene(
+        "scene5",
+        1.2,
+        cast={"reika": ("idle", laugh, GRIN), "emi": ("idle", lambda m, p: hold_out(m, p), GRIN)},
+        props=hold_empty,
     )
     return s.build()

@@ -701,3 +701,413 @@ def tray(size=90):
         )
     )
     return str(doc)
+
+
+def rail(width, height=14):
+    """The changing room's curtain rod."""
+    doc = _doc(width, height)
+    doc.add(
+        el(
+            "rect",
+            x=2,
+            y=3,
+            width=width - 4,
+            height=height - 6,
+            rx=4,
+            fill=palette.WOOD_DARK,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    return str(doc)
+
+
+def cutlet(width=90, height=46, colour="#D9923A", burnt=False):
+    """A cutlet, sliced, its crumb in little bumps; burnt ones are all but black."""
+    doc = _doc(width, height)
+    base = "#3A2A22" if burnt else colour
+    d = (
+        f"M6 {height / 2}Q8 6 {width / 2} 6Q{width - 8} 6 {width - 6} {height / 2}"
+        f"Q{width - 8} {height - 6} {width / 2} {height - 6}Q8 {height - 6} 6 {height / 2}Z"
+    )
+    doc.add(shaded(doc, d, base, line=1.8))
+    for x in range(22, width - 10, 16):
+        doc.add(
+            el("path", d=f"M{x} 9V{height - 9}", stroke=palette.INK, stroke_width=1.3, opacity=0.6)
+        )
+    if not burnt:
+        for x, y in ((16, 16), (40, 12), (62, 18), (30, 30), (56, 32), (74, 26)):
+            doc.add(el("circle", cx=x, cy=y, r=2.2, fill=palette.YOLK, opacity=0.8))
+    return str(doc)
+
+
+def bowl(width=120, height=90, lid=False, filling=True, steam=False):
+    """A rice bowl, lacquer red outside, with a cutlet on the rice, or its lid on."""
+    doc = _doc(width, height)
+    c = width / 2
+    if filling and not lid:
+        doc.add(
+            el(
+                "ellipse",
+                cx=c,
+                cy=36,
+                rx=c - 12,
+                ry=14,
+                fill=palette.WHITE,
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+        cut = f"M{c - 36} 34Q{c} 16 {c + 36} 34Q{c} 44 {c - 36} 34Z"
+        doc.add(shaded(doc, cut, "#D9923A", line=1.6))
+        doc.add(
+            el("path", d=f"M{c - 10} 26q6 4 12 0", stroke=palette.LEAF, stroke_width=3, fill="none")
+        )
+    body = (
+        f"M8 38Q{c} 50 {width - 8} 38Q{width - 14} {height - 14} {c} {height - 10}"
+        f"Q14 {height - 14} 8 38Z"
+    )
+    doc.add(shaded(doc, body, palette.VERMILION, line=2))
+    doc.add(
+        el("rect", x=c - 20, y=height - 12, width=40, height=8, rx=3, fill=palette.VERMILION_INK)
+    )
+    if lid:
+        top = f"M10 38Q{c} 4 {width - 10} 38Q{c} 48 10 38Z"
+        doc.add(shaded(doc, top, palette.VERMILION_SHADE, line=2))
+        doc.add(
+            el(
+                "ellipse",
+                cx=c,
+                cy=16,
+                rx=12,
+                ry=5,
+                fill=palette.VERMILION_INK,
+                stroke=palette.INK,
+                stroke_width=1.4,
+            )
+        )
+    return str(doc)
+
+
+def steam(width=70, height=90):
+    doc = _doc(width, height)
+    for x in (18, 36, 54):
+        doc.add(
+            el(
+                "path",
+                d=f"M{x} {height - 6}q-10 -20 0 -40t0 -40",
+                stroke=palette.WHITE,
+                stroke_width=5,
+                fill="none",
+                opacity=0.85,
+            )
+        )
+    return str(doc)
+
+
+def pan(width=170, height=60, oil=True):
+    """A frying pan seen a little from above, oil shimmering in it."""
+    doc = _doc(width, height)
+    doc.add(
+        el(
+            "rect",
+            x=width - 64,
+            y=height / 2 - 6,
+            width=60,
+            height=12,
+            rx=6,
+            fill=palette.WOOD_DARK,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    dish = (
+        f"M6 {height / 2}Q6 6 {(width - 60) / 2} 6Q{width - 64} 6 {width - 64} {height / 2}"
+        f"Q{width - 64} {height - 6} {(width - 60) / 2} {height - 6}Q6 {height - 6} 6 {height / 2}Z"
+    )
+    doc.add(shaded(doc, dish, "#4A4F57", line=2))
+    if oil:
+        doc.add(
+            el(
+                "ellipse",
+                cx=(width - 60) / 2,
+                cy=height / 2,
+                rx=(width - 90) / 2,
+                ry=height / 2 - 12,
+                fill=palette.YOLK_SHADE,
+                opacity=0.8,
+            )
+        )
+    return str(doc)
+
+
+def stove(width=220, height=150):
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 20H{width - 4}V{height - 4}H4Z", "#E4E8EE", line=2))
+    doc.add(shaded(doc, f"M0 6H{width}V24H0Z", "#9AA6AE", line=2))
+    for x in (50, width - 50):
+        doc.add(
+            el("circle", cx=x, cy=70, r=12, fill="#9AA6AE", stroke=palette.INK, stroke_width=1.6)
+        )
+    doc.add(
+        el(
+            "rect",
+            x=30,
+            y=100,
+            width=width - 60,
+            height=34,
+            rx=4,
+            fill="#CDD3D9",
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    return str(doc)
+
+
+def plates(count, width=110, height=100):
+    """A stack of plates, each with a cutlet on it."""
+    doc = _doc(width, height)
+    for i in range(count):
+        y = height - 12 - i * 14
+        doc.add(
+            el(
+                "ellipse",
+                cx=width / 2,
+                cy=y,
+                rx=width / 2 - 6,
+                ry=9,
+                fill=palette.WHITE,
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+        doc.add(
+            el(
+                "ellipse",
+                cx=width / 2,
+                cy=y - 5,
+                rx=26,
+                ry=6,
+                fill="#C07A30",
+                stroke=palette.INK,
+                stroke_width=1.2,
+            )
+        )
+    return str(doc)
+
+
+def fire(width=200, height=200):
+    """A burst of flame from a pan: rounded tongues, yellow inside red."""
+    doc = _doc(width, height)
+    c = width / 2
+    outer = (
+        f"M{c - 80} {height - 10}Q{c - 90} {height - 80} {c - 50} {height - 110}"
+        f"Q{c - 56} {height - 60} {c - 30} {height - 70}Q{c - 40} {height - 150} {c} 10"
+        f"Q{c + 10} {height - 120} {c + 34} {height - 80}Q{c + 50} {height - 130} {c + 64}"
+        f" {height - 140}Q{c + 96} {height - 70} {c + 80} {height - 10}Z"
+    )
+    doc.add(shaded(doc, outer, palette.VERMILION, line=2))
+    inner = (
+        f"M{c - 46} {height - 10}Q{c - 50} {height - 60} {c - 14} {height - 80}"
+        f"Q{c - 8} {height - 40} {c + 14} {height - 96}Q{c + 50} {height - 50} {c + 46}"
+        f" {height - 10}Z"
+    )
+    doc.add(el("path", d=inner, fill=palette.YOLK))
+    return str(doc)
+
+
+def soot(size=60):
+    doc = _doc(size, size)
+    for x, y, r in ((20, 24, 10), (38, 30, 12), (28, 40, 8)):
+        doc.add(el("circle", cx=x, cy=y, r=r, fill="#3A3A40", opacity=0.55))
+    return str(doc)
+
+
+def notebook(width=60, height=76):
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.LEAF, line=2))
+    doc.add(
+        el(
+            "rect",
+            x=14,
+            y=14,
+            width=width - 24,
+            height=18,
+            fill=palette.WHITE,
+            stroke=palette.INK,
+            stroke_width=1.2,
+        )
+    )
+    return str(doc)
+
+
+def chopsticks(length=90):
+    doc = _doc(length, 20)
+    doc.add(
+        el(
+            "path",
+            d=f"M4 6L{length - 4} 9M4 14L{length - 4} 11",
+            stroke=palette.WOOD_DARK,
+            stroke_width=4,
+        )
+    )
+    return str(doc)
+
+
+def menu_card(words, kind, width=170, height=190):
+    """A card of the menu board: a dish drawn small and its name under it."""
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.CREAM, line=2))
+    c = width / 2
+    doc.add(
+        el(
+            "ellipse",
+            cx=c,
+            cy=80,
+            rx=52,
+            ry=18,
+            fill=palette.WHITE,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    if kind == "vegetables":
+        for i, colour in enumerate((palette.LEAF, palette.VERMILION, palette.YOLK, "#F0AC34")):
+            x = c - 30 + i * 20
+            doc.add(
+                el(
+                    "rect",
+                    x=x,
+                    y=36,
+                    width=9,
+                    height=44,
+                    rx=4,
+                    fill=colour,
+                    stroke=palette.INK,
+                    stroke_width=1.3,
+                    transform=f"rotate({-12 + i * 8} {x} 80)",
+                )
+            )
+    else:
+        doc.add(
+            shaded(doc, f"M{c - 40} 76Q{c} 50 {c + 40} 76Q{c} 88 {c - 40} 76Z", "#D9923A", line=1.6)
+        )
+    body = f"M{c - 56} 82Q{c} 94 {c + 56} 82Q{c + 48} 124 {c} 126Q{c - 48} 124 {c - 56} 82Z"
+    doc.add(shaded(doc, body, palette.VERMILION, line=2))
+    size = 22 if max(len(w) for w in words) <= 7 else 17
+    for i, line in enumerate(words):
+        doc.add(
+            text(
+                line,
+                x=c,
+                y=152 + i * (size + 4),
+                font_size=size,
+                font_weight="bold",
+                text_anchor="middle",
+                fill=palette.INK,
+            )
+        )
+    return str(doc)
+
+
+def memory_cloud(width=300, height=250):
+    """The soft-edged, sepia frame of something remembered."""
+    doc = _doc(width, height)
+    bumps = []
+    for i in range(16):
+        a = math.tau * i / 16
+        bumps.append(
+            el(
+                "circle",
+                cx=width / 2 + (width / 2 - 26) * math.cos(a),
+                cy=height / 2 + (height / 2 - 26) * math.sin(a),
+                r=26,
+                fill="#F3E2C0",
+                stroke=palette.WOOD,
+                stroke_width=2,
+            )
+        )
+    doc.add(*bumps)
+    doc.add(
+        el(
+            "ellipse",
+            cx=width / 2,
+            cy=height / 2,
+            rx=width / 2 - 26,
+            ry=height / 2 - 26,
+            fill="#F3E2C0",
+        )
+    )
+    doc.add(
+        el(
+            "rect",
+            x=40,
+            y=height - 80,
+            width=width - 80,
+            height=24,
+            fill=palette.WOOD,
+            stroke=palette.WOOD_DARK,
+            stroke_width=2,
+        )
+    )
+    return str(doc)
+
+
+def closed_sign(words, width=150, height=70):
+    """The card that hangs on the door after closing."""
+    doc = _doc(width, height + 30)
+    doc.add(
+        el(
+            "path",
+            d=f"M{width / 2} 4L24 34M{width / 2} 4L{width - 24} 34",
+            stroke=palette.INK,
+            stroke_width=2,
+            fill="none",
+        )
+    )
+    doc.add(shaded(doc, f"M6 30H{width - 6}V{height + 24}H6Z", palette.WOOD_LIGHT, line=2))
+    doc.add(
+        text(
+            words,
+            x=width / 2,
+            y=30 + height / 2 + 9,
+            font_size=26,
+            font_weight="bold",
+            text_anchor="middle",
+            fill=palette.VERMILION_INK,
+        )
+    )
+    return str(doc)
+
+
+def door(width=200, height=330):
+    """The diner's sliding door with a short noren over it."""
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.WOOD, line=2))
+    for x in (20, width / 2 + 6):
+        doc.add(
+            el(
+                "rect",
+                x=x,
+                y=70,
+                width=width / 2 - 26,
+                height=height - 96,
+                fill="#CFE6EE",
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+    for i in range(3):
+        left = 10 + i * (width - 20) / 3
+        d = f"M{left + 2} 10h{(width - 20) / 3 - 4}v60h{-((width - 20) / 3 - 4)}Z"
+        doc.add(shaded(doc, d, palette.INDIGO, line=1.6))
+    return str(doc)
+
+
+def heart(size=40):
+    doc = _doc(size, size)
+    c = size / 2
+    d = f"M{c} {size - 6}C4 {c} 6 6 {c} {c - 6}C{size - 6} 6 {size - 4} {c} {c} {size - 6}Z"
+    doc.add(shaded(doc, d, "#EE8A93", line=1.6))
+    return str(doc)

@@ -9,6 +9,11 @@ std::unique_ptr<MyRankupSpeakData> MyRankupSpeakData::create(MyRankupSpeakLayer*
         case 2: return std::make_unique<MyRankupSpeakDataRank2>(layer);
         case 3: return std::make_unique<MyRankupSpeakDataRank3>(layer);
         case 4: return std::make_unique<MyRankupSpeakDataRank4>(layer);
+        case 5: return std::make_unique<MyRankupSpeakDataRank5>(layer);
+        case 6: return std::make_unique<MyRankupSpeakDataRank6>(layer);
+        case 7: return std::make_unique<MyRankupSpeakDataRank7>(layer);
+        case 8: return std::make_unique<MyRankupSpeakDataRank8>(layer);
+        case 9: return std::make_unique<MyRankupSpeakDataRank9>(layer);
         default: return nullptr;
     }
     // clang-format on

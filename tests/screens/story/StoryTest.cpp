@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,31 @@ Seen contentsOf(const std::string& stem) {
         }
     }
     return seen;
+}
+
+// Each animation's length, by name.
+std::map<std::string, float> lengthsOf(const std::string& stem) {
+    std::map<std::string, float> lengths;
+    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
+    if (rig.is_discarded()) return lengths;
+    for (const auto& [name, animation] : rig["animations"].items()) {
+        lengths[name] = animation.value("length", 0.0f);
+    }
+    return lengths;
+}
+
+// When an animation fires an event, by the event's name.
+std::vector<float> eventTimes(const std::string& stem, const std::string& animation,
+                              const std::string& event) {
+    std::vector<float> times;
+    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
+    if (rig.is_discarded() || !rig["animations"].contains(animation)) return times;
+    for (const auto& key : rig["animations"][animation].value("events", nlohmann::json::array())) {
+        if (key[1] == event) times.push_back(key[0].get<float>());
+    }
+    return times;
 }
 
 class StoryTest : public fwtest::SceneTest, public ::testing::WithParamInterface<int> {
@@ -159,6 +185,33 @@ const std::vector<RankStory>& rankStories() {
          "sound/oo39_ys185.ogg",
          {"skeleton/rank4_1", "skeleton/rank4_2"},
          {"sound/se-027b.ogg", "sound/click1a.ogg", "sound/cursor7.ogg", "sound/eye-shine1.ogg"}},
+        {5,
+         26,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank5_1", "skeleton/rank5_2", "skeleton/rank5_3", "skeleton/rank5_4"},
+         {"sound/shine1.ogg", "sound/kitchen-knife-cut2.ogg", "sound/fry-dumpling1a.ogg",
+          "sound/bike.ogg"}},
+        {6,
+         19,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank6_1", "skeleton/rank6_2"},
+         {"sound/fry_dumpling.ogg", "sound/se-024a.ogg", "sound/se-027a.ogg"}},
+        {7,
+         12,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank7_1", "skeleton/rank7_2", "skeleton/rank7_3"},
+         {"sound/cork.ogg", "sound/m-burst03.ogg", "sound/cover02.ogg", "sound/43b.ogg"}},
+        {8,
+         20,
+         "sound/oo39_ys021.ogg",
+         {"skeleton/rank8_1"},
+         {"sound/fuse1a.ogg", "sound/tin1.ogg"}},
+        {9,
+         18,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank9_1", "skeleton/rank9_2"},
+         {"sound/se-024a.ogg", "sound/hyoushigi2.ogg", "sound/drum-japanese2.ogg",
+          "sound/se-027b.ogg"}},
     };
     return stories;
 }
@@ -182,6 +235,11 @@ TEST_P(StoryTest, EveryRankStoryIsToldToItsEndWithItsMusicAndSounds) {
         for (const char* sound : story.sounds) EXPECT_TRUE(contains(played, sound)) << sound;
         for (const char* stem : story.skeletons) {
             EXPECT_FALSE(contentsOf(stem).animations.empty()) << stem;
+            // A line that waits for an animation waits a moment, not long.
+            for (const auto& [name, length] : lengthsOf(stem)) {
+                EXPECT_GT(length, 0.3f) << stem << " " << name;
+                EXPECT_LT(length, 4.0f) << stem << " " << name;
+            }
         }
     }
 }
@@ -195,6 +253,43 @@ TEST_P(StoryTest, ARankWithoutAStoryLeavesThePlayerWhereTheyWere) {
         seconds(0.5f);
         EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << rank;
     }
+}
+
+TEST_P(StoryTest, TheRankSixPanSizzlesOnceUntilEmiTastes) {
+    manager.getSceneParameter().add(SceneRankup::kRankKey, 6);
+    manager.changeScene(kSceneRankup, false);
+    seconds(3);
+    auto count = [this](eng::AudioCall::Kind kind) {
+        int n = 0;
+        for (const eng::AudioCall& call : audio->calls()) {
+            n += call.kind == kind && call.path == "sound/fry_dumpling.ogg";
+        }
+        return n;
+    };
+    // The frying starts with the first "fry_start" and never again, though its action emptied
+    // itself while it ran.
+    EXPECT_EQ(count(eng::AudioCall::Kind::PlayEffect), 1);
+    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+    ASSERT_NE(rankup, nullptr);
+    for (int line = 0; line < 5; ++line) {
+        seconds(4);
+        tapAt({360, 200});
+    }
+    seconds(1);
+    EXPECT_EQ(count(eng::AudioCall::Kind::PlayEffect), 1);
+    bool stopped = false;
+    for (const eng::AudioCall& call : audio->calls()) {
+        stopped = stopped || call.kind == eng::AudioCall::Kind::StopEffect;
+    }
+    EXPECT_TRUE(stopped);
+}
+
+TEST(StoryTimingTest, TheScenesKeepTheirTimes) {
+    EXPECT_LT(lengthsOf("skeleton/rank4_1")["scene1"], 3.6f);
+    const std::vector<float> fry = eventTimes("skeleton/rank6_1", "scene0", "fry_start");
+    ASSERT_FALSE(fry.empty());
+    EXPECT_LT(fry.front(), 2.0f);
+    EXPECT_FALSE(contentsOf("skeleton/rank6_2").events.count("fry_start"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, StoryTest,
