@@ -533,7 +533,7 @@ def rank3_catalogue():
     s.actor("emi", "cast_emi_kimono", at=(-90, 10))
     s.actor("reika", "cast_reika", at=(140, 0))
     s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
-    s.prop("book", sets.catalogue(), (90, 110), at=(-90, 190), shown=False)
+    s.prop("book", sets.catalogue(), (90, 110), at=(-90, 140), shown=False)
     sparks = [
         s.prop(f"spark{i}", sets.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
         for i, at in enumerate(((-160, 260), (-20, 290)))
@@ -713,7 +713,7 @@ def rank5_welcome():
     s.prop("door", sets.door(), (200, 330), at=(110, 165))
     s.actor("reika", "cast_reika_maid", at=(110, 0))
     s.actor("emi", "cast_emi_kimono", at=(-150, 0))
-    s.prop("tray", sets.tray(), (90, 90), at=(60, 150))
+    s.prop("tray", sets.tray(), (90, 90), at=(40, 100))
     hearts = [
         s.prop(f"heart{i}", sets.heart(), (40, 40), at=at, shown=False)
         for i, at in enumerate(((-220, 330), (-60, 360), (230, 340)))
@@ -824,7 +824,7 @@ def rank5_menu_board():
     )
 
     def jab(m, p):
-        m.move("root", poses((0, 0.0), (0.3, -40.0, "out"), (0.5, -50.0)), 0)
+        m.move("root", poses((0, 0.0), (0.3, -15.0, "out"), (0.5, -20.0)), 0)
         point_at(m, p, "r", -60, 70, 0.2, 0.4)
 
     def hold(m, p):
@@ -845,7 +845,7 @@ def rank5_menu_board():
     )
 
     def point_hold(m, p):
-        m.move("root", -50.0, 0)
+        m.move("root", -20.0, 0)
         point_at(m, p, "r", -60, 70, -1, 0)
 
     def picked(m):
@@ -983,7 +983,7 @@ def rank6_kitchen():
     s.actor("emi", "cast_emi", at=(-160, 0))
     kitchen_set(s)
     s.prop("bubbles", sets.bubble_mark("sparkle", 30), (30, 30), at=(80, 170), shown=False)
-    s.prop("burnt", sets.cutlet(burnt=True), (90, 46), at=(50, 200), shown=False)
+    s.prop("burnt", sets.cutlet(burnt=True), (90, 46), at=(170, 250), shown=False)
     s.prop("smoke", sets.puff(), (50, 50), at=(50, 240), shown=False)
 
     def at_stove(m, p):
@@ -1208,7 +1208,7 @@ def rank7_taster():
     s.actor("emi", "cast_emi", at=(-60, 0))
     s.actor("reika", "cast_reika", at=(170, 0))
     s.prop("soot", sets.soot(), (60, 60), at=(150, 250))
-    s.prop("bite", sets.cutlet(burnt=True), (90, 46), at=(-40, 210))
+    s.prop("bite", sets.cutlet(burnt=True), (90, 46), at=(-30, 172))
     s.prop("breath", sets.puff(40), (40, 40), at=(-30, 250), shown=False)
 
     def eat(m, p):
@@ -1257,7 +1257,7 @@ def rank7_phone():
     s = Stage("skeleton/rank7_3")
     s.actor("emi", "cast_emi", at=(-150, 0))
     s.actor("reika", "cast_reika", at=(110, 0))
-    s.prop("phone", sets.phone(), (44, 70), at=(130, 200))
+    s.prop("phone", sets.phone(), (44, 70), at=(80, 210))
 
     def dial(m, p):
         point_at(m, p, "r", -4, 60, 0.2, 0.6)
@@ -1295,7 +1295,7 @@ def rank8_visit():
     s.prop("fire", sets.fire(), (200, 200), at=(150, 120), shown=False)
     s.actor("max", "cast_max", at=(-120, 0))
     s.actor("reika", "cast_reika", at=(150, 0))
-    s.prop("book", sets.notebook(), (60, 76), at=(-90, 200), shown=False)
+    s.prop("book", sets.notebook(), (60, 76), at=(-80, 140), shown=False)
     s.prop("slice", sets.cutlet(), (90, 46), at=(60, 200), shown=False)
     s.prop("glint", sets.bubble_mark("sparkle", 40), (40, 40), at=(-100, 262), shown=False)
     s.prop("bang", sets.bubble_mark("bang", 60), (60, 60), at=(200, 330), shown=False)
@@ -1410,8 +1410,8 @@ def rank8_visit():
     )
 
     def bow(m, p):
-        m.turn("body", poses((0, 0.0), (0.2, 0.0, "out"), (0.6, -30.0)))
-        m.move("head", 0, poses((0, 0.0), (0.6, -6.0)))
+        m.turn("torso", poses((0, 0.0), (0.2, 0.0, "out"), (0.6, -18.0)))
+        m.turn("head", poses((0, 0.0), (0.2, 0.0, "out"), (0.6, -12.0)))
 
     s.scene(
         "scene5",
@@ -1421,8 +1421,8 @@ def rank8_visit():
     )
 
     def bowed(m, p):
-        m.turn("body", -30.0)
-        m.move("head", 0, -6.0)
+        m.turn("torso", -18.0)
+        m.turn("head", -12.0)
 
     s.scene(
         "scene5_loop",
@@ -1431,7 +1431,8 @@ def rank8_visit():
     )
 
     def serious(m, p):
-        m.turn("body", poses((0, -30.0), (0.3, 0.0)))
+        m.turn("torso", poses((0, -18.0), (0.3, 0.0)))
+        m.turn("head", poses((0, -12.0), (0.3, 0.0)))
         m.show("eyes", (0, "eyes_closed"), (0.4, "eyes"))
         point_at(m, p, "r", -14, 66, 0.3, 0.6)
 

@@ -37,7 +37,7 @@ constexpr MyStoryStep kRank3[] = {
     {{reika(0), kNone, {"ふーん\nで 誰がやんの？", "Huh.\nSo who's gonna do it?"}}},
     {{emiKimono(3),
       kNone,
-      {"じゃーん！\n麗華ちゃんに決まってるでしょ！", "Ta-da!\nYou, of course, Reika!"}},
+      {"じゃーん！\n麗華ちゃんに\n決まってるでしょ！", "Ta-da!\nYou, of course, Reika!"}},
      swapTo(kPoint, "scene1"),
      MyStoryFadeIn::kNone,
      loopThenWait("scene1_loop"),

@@ -30,7 +30,7 @@ constexpr MyStoryStep kRank7[] = {
     {{reika(0), kName, {"48枚目", "Forty-eight."}}, releaseBackground()},
     {{reika(2),
       kName,
-      {"パン粉も油も肉も\n全部変えてみたんだけど\nな...",
+      {"パン粉も 油も 肉も\n全部 変えてみたのにな...",
        "I've changed the breadcrumbs,\nthe oil, the meat...\neverything."}}},
     {{reika(1), kNone, {"こうなったら\n強火で一気に――", "Right, then:\nfull heat, all at once—"}},
      play("scene4"),
