@@ -161,3 +161,10 @@ def idle_scooter(m):
     m.show("exhaust", (0, "exhaust"))
     m.move("exhaust", poses((0, 0.0), (1.2, 50.0)), 0)
     m.fade("exhaust", poses((0, 1.0), (1.2, 0.0)))
+
+
+def at_the_counter(s, emi, reika, emi_at=(-110, 10), reika_at=(150, 0), counter_at=(-60, 40)):
+    """Emi behind the diner's counter, Reika beside it: where most evenings are talked over."""
+    s.actor("emi", emi, at=emi_at)
+    s.actor("reika", reika, at=reika_at)
+    s.prop("counter", sets.counter(), (620, 120), at=counter_at)

@@ -6,6 +6,7 @@ from tool.kit.rig.reach import reach
 
 from . import props, sets
 from .acting import (
+    at_the_counter,
     idle_scooter,
     mount_scooter,
     on_scooter,
@@ -151,9 +152,7 @@ def rank2_night():
 def rank3_sigh():
     """Emi sighing over the counter; Reika beside it."""
     s = Stage("skeleton/rank3_1")
-    s.actor("emi", "cast_emi_kimono", at=(-90, 10))
-    s.actor("reika", "cast_reika", at=(140, 0))
-    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    at_the_counter(s, "cast_emi_kimono", "cast_reika", (-90, 10), (140, 0), (-80, 40))
     s.prop("sigh", props.puff(), (50, 50), at=(-20, 250))
 
     def sulk(m, p):
@@ -172,9 +171,7 @@ def rank3_sigh():
 def rank3_point():
     """Emi pops up and points at Reika: the poster girl is found."""
     s = Stage("skeleton/rank3_2")
-    s.actor("emi", "cast_emi_kimono", at=(-110, 10))
-    s.actor("reika", "cast_reika", at=(130, 0))
-    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    at_the_counter(s, "cast_emi_kimono", "cast_reika", (-110, 10), (130, 0), (-80, 40))
     sparks = [
         s.prop(f"spark{i}", props.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)
         for i, at in enumerate(((-190, 300), (-40, 330), (-180, 190)))
@@ -332,9 +329,7 @@ def rank3_poster_girl():
 def rank3_catalogue():
     """Emi with the uniform catalogue, already picking."""
     s = Stage("skeleton/rank3_5")
-    s.actor("emi", "cast_emi_kimono", at=(-90, 10))
-    s.actor("reika", "cast_reika", at=(140, 0))
-    s.prop("counter", sets.counter(), (620, 120), at=(-80, 40))
+    at_the_counter(s, "cast_emi_kimono", "cast_reika", (-90, 10), (140, 0), (-80, 40))
     s.prop("book", props.catalogue(), (90, 110), at=(-90, 140), shown=False)
     sparks = [
         s.prop(f"spark{i}", props.bubble_mark("sparkle", 40), (40, 40), at=at, shown=False)

@@ -5,6 +5,7 @@ from tool.kit.rig.reach import reach
 
 from . import props, sets
 from .acting import (
+    at_the_counter,
     kitchen_set,
     OUT,
     pop,
@@ -372,9 +373,7 @@ def rank8_visit():
 def rank9_serving():
     """The bowl comes to the counter; Emi lifts the lid and takes a bite."""
     s = Stage("skeleton/rank9_1")
-    s.actor("emi", "cast_emi", at=(-110, 10))
-    s.actor("reika", "cast_reika", at=(150, 0))
-    s.prop("counter", sets.counter(), (620, 120), at=(-60, 40))
+    at_the_counter(s, "cast_emi", "cast_reika", (-110, 10), (150, 0), (-60, 40))
     s.prop(
         "bowl",
         {"closed": props.bowl(lid=True), "open": props.bowl()},
@@ -460,9 +459,7 @@ def rank9_serving():
 def rank9_triumph():
     """Reika's triumph, Emi's chopsticks, an empty bowl and a laugh."""
     s = Stage("skeleton/rank9_2")
-    s.actor("emi", "cast_emi", at=(-110, 10))
-    s.actor("reika", "cast_reika", at=(150, 0))
-    s.prop("counter", sets.counter(), (620, 120), at=(-60, 40))
+    at_the_counter(s, "cast_emi", "cast_reika", (-110, 10), (150, 0), (-60, 40))
     s.prop(
         "bowl", {"full": props.bowl(), "empty": props.bowl(filling=False)}, (120, 90), at=(-60, 140)
     )
