@@ -319,6 +319,16 @@ protected:
 
 class StoryFrameTest : public fwtest::SceneTest {};
 
+// A layer whose owner lets it go as soon as it hears that the talk is over, from inside the
+// bubble's own touch handler.
+class LeavingStoryLayer : public BareStoryLayer {
+protected:
+    bool onTalkEnded() override {
+        removeFromParent();
+        return false;
+    }
+};
+
 TEST_F(StoryFrameTest, ALineWaitingForAMissingSkeletonStillTakesATap) {
     fwtest::ProbeScene* scene = enter(kSceneOpening);
     eng::Ref<BareStoryLayer> layer = eng::create<BareStoryLayer>();
@@ -329,6 +339,21 @@ TEST_F(StoryFrameTest, ALineWaitingForAMissingSkeletonStillTakesATap) {
     frames(60);
     EXPECT_EQ(layer->getSkeleton(), nullptr);
     EXPECT_FALSE(layer->getSpeakLayer()->isBusy());
+}
+
+TEST_F(StoryFrameTest, ABubbleLetGoInsideItsOwnHandlerOutlivesTheTap) {
+    fwtest::ProbeScene* scene = enter(kSceneEnding);
+    LeavingStoryLayer* layer = eng::create<LeavingStoryLayer>();
+    ASSERT_TRUE(scene && layer);
+    scene->getContentLayer()->addChild(layer);
+    layer->record.lastStepIndex = 0;
+    layer->showText();
+    frames(60);
+    // The scene held the last count: the layer and its bubble go while the tap is handled.
+    director.touchesBegan({{1, 360, 960 - 200}});
+    director.touchesEnded({{1, 360, 960 - 200}});
+    frames(2);
+    EXPECT_TRUE(scene->getContentLayer()->children().empty());
 }
 
 }  // namespace
