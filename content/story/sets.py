@@ -1,15 +1,20 @@
-"""The story's pictures: the frame with its window, the room behind the stage, and the sets
-and props the scenes stand among. Drawn the sheets' way: a dark line, a shade and a base."""
+"""The story's sets: the frame with its window, the room behind the stage, and the
+furniture and streets the scenes stand among. Drawn the sheets' way: a dark line, a shade and
+a base."""
 
 import math
 
 from tool.kit import palette, rooms
-from tool.kit.shade import ground_shadow, shaded
-from tool.kit.svg import Doc, el, group, text
+from tool.kit.shade import shaded
+from tool.kit.svg import Doc, el, group
 
 SIZE = (720, 960)
 # The frame's window, in picture space (y down): the layer puts the point 654 up on its centre.
+
+
 WINDOW = (110, 92, 610, 520)
+
+
 RADIUS = 26
 
 
@@ -193,216 +198,6 @@ def fridge(width=120, height=210, open_door=False):
     return str(doc)
 
 
-def chocolate_stack(width=140, height=110):
-    """The chocolate shop's leftovers: bars in brown wrappers, stacked."""
-    doc = _doc(width, height)
-    for row in range(4):
-        for col in range(3 - row % 2):
-            x = 8 + col * 42 + (row % 2) * 21
-            y = height - 8 - (row + 1) * 22
-            bar = f"M{x} {y}h38v20h-38Z"
-            doc.add(shaded(doc, bar, "#7A4A2E", line=1.6))
-            doc.add(
-                el(
-                    "rect",
-                    x=x + 12,
-                    y=y + 2,
-                    width=14,
-                    height=16,
-                    fill=palette.VERMILION,
-                    stroke=palette.INK,
-                    stroke_width=1,
-                )
-            )
-    return str(doc)
-
-
-def bubble_mark(kind, size=60):
-    """A mark over a head: "!" surprise, a light bulb, sweat, a tummy rumble, sparkles."""
-    doc = _doc(size, size)
-    c = size / 2
-    if kind == "bang":
-        doc.add(shaded(doc, f"M{c - 6} 6h12l-3 {size - 26}h-6Z", palette.VERMILION, line=1.8))
-        doc.add(
-            el(
-                "circle",
-                cx=c,
-                cy=size - 10,
-                r=6,
-                fill=palette.VERMILION,
-                stroke=palette.INK,
-                stroke_width=1.8,
-            )
-        )
-    elif kind == "bulb":
-        doc.add(rooms.glow(c, c - 4, c, c, opacity=0.45, rings=4))
-        doc.add(
-            shaded(
-                doc,
-                f"M{c} 8a{c - 14} {c - 14} 0 0 1 9 34v6h-18v-6a{c - 14} {c - 14} 0 0 1 9 -34Z",
-                palette.YOLK,
-                line=2,
-            )
-        )
-        doc.add(
-            el(
-                "rect",
-                x=c - 9,
-                y=48,
-                width=18,
-                height=8,
-                rx=2,
-                fill="#9AA6AE",
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
-    elif kind == "sweat":
-        doc.add(
-            shaded(
-                doc, f"M{c} 8q14 22 10 32a10 10 0 0 1 -20 0q-4 -10 10 -32Z", palette.SKY, line=1.8
-            )
-        )
-    elif kind == "rumble":
-        d = f"M8 {c}q6 -10 12 0t12 0t12 0t12 0"
-        doc.add(el("path", d=d, fill="none", stroke=palette.INK, stroke_width=3))
-        doc.add(
-            el(
-                "path",
-                d=f"M8 {c + 12}q6 -10 12 0t12 0t12 0",
-                fill="none",
-                stroke=palette.INK,
-                stroke_width=2.4,
-            )
-        )
-    elif kind == "sparkle":
-        star = (
-            f"M{c} 4Q{c + 4} {c - 4} {size - 4} {c}Q{c + 4} {c + 4} {c} {size - 4}"
-            f"Q{c - 4} {c + 4} 4 {c}Q{c - 4} {c - 4} {c} 4Z"
-        )
-        doc.add(shaded(doc, star, palette.YOLK, line=1.6))
-    elif kind == "gloom":
-        for i, x in enumerate((14, 26, 38, 50)):
-            doc.add(
-                el(
-                    "path",
-                    d=f"M{x} 6V{size - 10 - (i % 2) * 10}",
-                    stroke="#5B5F86",
-                    stroke_width=3,
-                    fill="none",
-                )
-            )
-    return str(doc)
-
-
-def coins(width=90, height=70):
-    doc = _doc(width, height)
-    for i in range(5):
-        y = height - 12 - i * 9
-        doc.add(
-            el(
-                "ellipse",
-                cx=28,
-                cy=y,
-                rx=20,
-                ry=7,
-                fill=palette.YOLK,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
-    for i in range(3):
-        y = height - 12 - i * 9
-        doc.add(
-            el(
-                "ellipse",
-                cx=64,
-                cy=y,
-                rx=20,
-                ry=7,
-                fill=palette.YOLK_SHADE,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
-    doc.add(ground_shadow(width / 2, height - 4, 40, 5))
-    return str(doc)
-
-
-def rank_badge(size=110, number="2"):
-    """A rosette with the new rank on it."""
-    doc = _doc(size, size + 30)
-    c = size / 2
-    for dx in (-14, 14):
-        tail = f"M{c + dx - 10} {c}l-6 {c + 22}l16 -10l16 10l-6 {-(c + 22)}Z"
-        doc.add(shaded(doc, tail, palette.VERMILION, line=1.8))
-    points = []
-    for i in range(24):
-        r = c - 4 if i % 2 == 0 else c - 12
-        a = math.pi * 2 * i / 24
-        points.append(f"{c + r * math.cos(a):.1f} {c + r * math.sin(a):.1f}")
-    doc.add(shaded(doc, "M" + "L".join(points) + "Z", palette.YOLK, line=2))
-    doc.add(
-        el("circle", cx=c, cy=c, r=c - 22, fill=palette.CREAM, stroke=palette.INK, stroke_width=1.8)
-    )
-    doc.add(
-        text(
-            number,
-            x=c,
-            y=c + 15,
-            font_size=44,
-            font_weight="bold",
-            text_anchor="middle",
-            fill=palette.VERMILION_SHADE,
-        )
-    )
-    return str(doc)
-
-
-def melted_bar(width=90, height=60):
-    """A chocolate bar gone soft: it sags and drips."""
-    doc = _doc(width, height)
-    d = "M6 14Q45 4 84 14L84 28Q80 44 74 30Q66 52 58 32Q50 40 40 34Q30 56 22 32Q12 40 6 28Z"
-    doc.add(shaded(doc, d, "#7A4A2E", line=1.8))
-    doc.add(
-        el(
-            "rect",
-            x=36,
-            y=12,
-            width=18,
-            height=14,
-            fill=palette.VERMILION,
-            stroke=palette.INK,
-            stroke_width=1.1,
-            transform="rotate(-4 45 19)",
-        )
-    )
-    return str(doc)
-
-
-def sign(words, width=230, height=110, colour=palette.CREAM):
-    """A paper sign taped to a shop's glass; `words` is a list of lines."""
-    doc = _doc(width, height)
-    doc.add(shaded(doc, f"M6 8H{width - 6}V{height - 6}H6Z", colour, line=2))
-    size = 24 if len(words) > 1 else 30
-    for i, line in enumerate(words):
-        y = height / 2 + (i - (len(words) - 1) / 2) * (size + 6) + size / 3
-        doc.add(
-            text(
-                line,
-                x=width / 2,
-                y=y,
-                font_size=size,
-                font_weight="bold",
-                text_anchor="middle",
-                fill=palette.VERMILION_SHADE,
-            )
-        )
-    for x in (14, width - 30):
-        doc.add(el("rect", x=x, y=2, width=16, height=10, fill=palette.SAKURA_LIGHT, opacity=0.9))
-    return str(doc)
-
-
 def shop_front(width=380, height=300):
     """An empty shop on the high street: shutters half up, dark glass, a bare lintel."""
     doc = _doc(width, height)
@@ -489,4 +284,155 @@ def night_wall(width, height):
     doc = Doc(width, height)
     doc.add(group(inner, transform=f"translate({-x0} {-y0})"))
     doc.add(el("rect", x=0, y=0, width=width, height=height, fill=palette.INDIGO, opacity=0.38))
+    return str(doc)
+
+
+def speed_lines(width=560, height=440, colour=palette.YOLK):
+    """The burst behind a cut-in: rays from the centre on a bright ground."""
+    doc = _doc(width, height)
+    cx, cy = width / 2, height / 2
+    doc.add(el("rect", x=0, y=0, width=width, height=height, fill=colour))
+    rays = []
+    for i in range(36):
+        a0 = math.tau * i / 36
+        a1 = a0 + math.tau / 90
+        r = width
+        rays.append(
+            f"M{cx} {cy}L{cx + r * math.cos(a0):.1f} {cy + r * math.sin(a0):.1f}"
+            f"L{cx + r * math.cos(a1):.1f} {cy + r * math.sin(a1):.1f}Z"
+        )
+    doc.add(el("path", d="".join(rays), fill=palette.WHITE, opacity=0.7))
+    doc.add(el("ellipse", cx=cx, cy=cy, rx=90, ry=70, fill=palette.WHITE, opacity=0.8))
+    return str(doc)
+
+
+def curtain(width=300, height=330, side=1):
+    """Half of a changing room's curtain, drawn with its folds."""
+    doc = _doc(width, height)
+    d = f"M4 4H{width - 4}V{height - 4}H4Z"
+    doc.add(shaded(doc, d, palette.INDIGO_LIGHT, line=2))
+    for x in range(34, width - 10, 44):
+        doc.add(
+            el(
+                "path",
+                d=f"M{x} 10Q{x + 10} {height / 2} {x} {height - 10}",
+                stroke=palette.INDIGO,
+                stroke_width=3,
+                fill="none",
+            )
+        )
+    for x in range(18, width, 44):
+        doc.add(
+            el("circle", cx=x, cy=10, r=5, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.2)
+        )
+    return str(doc)
+
+
+def rail(width, height=14):
+    """The changing room's curtain rod."""
+    doc = _doc(width, height)
+    doc.add(
+        el(
+            "rect",
+            x=2,
+            y=3,
+            width=width - 4,
+            height=height - 6,
+            rx=4,
+            fill=palette.WOOD_DARK,
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    return str(doc)
+
+
+def stove(width=220, height=150):
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 20H{width - 4}V{height - 4}H4Z", "#E4E8EE", line=2))
+    doc.add(shaded(doc, f"M0 6H{width}V24H0Z", "#9AA6AE", line=2))
+    for x in (50, width - 50):
+        doc.add(
+            el("circle", cx=x, cy=70, r=12, fill="#9AA6AE", stroke=palette.INK, stroke_width=1.6)
+        )
+    doc.add(
+        el(
+            "rect",
+            x=30,
+            y=100,
+            width=width - 60,
+            height=34,
+            rx=4,
+            fill="#CDD3D9",
+            stroke=palette.INK,
+            stroke_width=1.6,
+        )
+    )
+    return str(doc)
+
+
+def memory_cloud(width=300, height=250):
+    """The soft-edged, sepia frame of something remembered."""
+    doc = _doc(width, height)
+    bumps = []
+    for i in range(16):
+        a = math.tau * i / 16
+        bumps.append(
+            el(
+                "circle",
+                cx=width / 2 + (width / 2 - 26) * math.cos(a),
+                cy=height / 2 + (height / 2 - 26) * math.sin(a),
+                r=26,
+                fill="#F3E2C0",
+                stroke=palette.WOOD,
+                stroke_width=2,
+            )
+        )
+    doc.add(*bumps)
+    doc.add(
+        el(
+            "ellipse",
+            cx=width / 2,
+            cy=height / 2,
+            rx=width / 2 - 26,
+            ry=height / 2 - 26,
+            fill="#F3E2C0",
+        )
+    )
+    doc.add(
+        el(
+            "rect",
+            x=40,
+            y=height - 80,
+            width=width - 80,
+            height=24,
+            fill=palette.WOOD,
+            stroke=palette.WOOD_DARK,
+            stroke_width=2,
+        )
+    )
+    return str(doc)
+
+
+def door(width=200, height=330):
+    """The diner's sliding door with a short noren over it."""
+    doc = _doc(width, height)
+    doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.WOOD, line=2))
+    for x in (20, width / 2 + 6):
+        doc.add(
+            el(
+                "rect",
+                x=x,
+                y=70,
+                width=width / 2 - 26,
+                height=height - 96,
+                fill="#CFE6EE",
+                stroke=palette.INK,
+                stroke_width=1.6,
+            )
+        )
+    for i in range(3):
+        left = 10 + i * (width - 20) / 3
+        d = f"M{left + 2} 10h{(width - 20) / 3 - 4}v60h{-((width - 20) / 3 - 4)}Z"
+        doc.add(shaded(doc, d, palette.INDIGO, line=1.6))
     return str(doc)

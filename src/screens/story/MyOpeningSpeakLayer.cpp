@@ -27,7 +27,7 @@ bool MyOpeningSpeakLayer::init(SceneOpening* scene) {
     constructBackgroundImage(
         kBackground, [this](eng::Sprite* picture) { placeOnBottom(picture, kBackgroundY); });
     m_record.lastStepIndex = static_cast<int>(openingScript().size()) - 1;
-    armDefaultActions(m_record);
+    armStoryDefaults(m_record);
     if (constructSkeletonData(kHomeJson, kHomeAtlas, 1.0f)) {
         playAnimation(kHomeAnimation, true);
         getSkeleton()->setScale(kFarScale);

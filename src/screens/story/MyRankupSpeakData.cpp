@@ -4,12 +4,19 @@
 #include "ui/system/AudioEngineManager.h"
 
 std::unique_ptr<MyRankupSpeakData> MyRankupSpeakData::create(MyRankupSpeakLayer* layer, int rank) {
+    // clang-format off
     switch (rank) {
-        case 2:
-            return std::make_unique<MyRankupSpeakDataRank2>(layer);
-        default:
-            return nullptr;
+        case 2: return std::make_unique<MyRankupSpeakDataRank2>(layer);
+        case 3: return std::make_unique<MyRankupSpeakDataRank3>(layer);
+        case 4: return std::make_unique<MyRankupSpeakDataRank4>(layer);
+        case 5: return std::make_unique<MyRankupSpeakDataRank5>(layer);
+        case 6: return std::make_unique<MyRankupSpeakDataRank6>(layer);
+        case 7: return std::make_unique<MyRankupSpeakDataRank7>(layer);
+        case 8: return std::make_unique<MyRankupSpeakDataRank8>(layer);
+        case 9: return std::make_unique<MyRankupSpeakDataRank9>(layer);
+        default: return nullptr;
     }
+    // clang-format on
 }
 
 MyRankupSpeakData::MyRankupSpeakData(MyRankupSpeakLayer* layer, std::span<const MyStoryStep> steps,

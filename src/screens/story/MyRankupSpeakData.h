@@ -40,5 +40,29 @@ private:
     }
 
 RANKUP_SCRIPT(MyRankupSpeakDataRank2);
+RANKUP_SCRIPT(MyRankupSpeakDataRank3);
+RANKUP_SCRIPT(MyRankupSpeakDataRank4);
+RANKUP_SCRIPT(MyRankupSpeakDataRank5);
+RANKUP_SCRIPT(MyRankupSpeakDataRank7);
+RANKUP_SCRIPT(MyRankupSpeakDataRank8);
+RANKUP_SCRIPT(MyRankupSpeakDataRank9);
 
 #undef RANKUP_SCRIPT
+
+// Rank 6 also fries: a looping sound that the first "fry_start" event starts and step 5 stops.
+class MyRankupSpeakDataRank6 : public MyRankupSpeakData {
+public:
+    explicit MyRankupSpeakDataRank6(MyRankupSpeakLayer* layer);
+    ~MyRankupSpeakDataRank6() override;
+
+    unsigned int getFryEffectId() const { return m_fryEffectId; }
+
+protected:
+    void setUp() override;
+    void onStep(int index) override;
+
+private:
+    void stopFrying();
+
+    unsigned int m_fryEffectId = 0;
+};

@@ -15,7 +15,7 @@ bool MyRankupSpeakLayer::init(SceneRankup* scene, int rank, bool fromFloor) {
     if (!initFrame(scene->getBackgroundContentSize(), true)) return false;
     m_script = MyRankupSpeakData::create(this, rank);
     if (!m_script) return false;
-    armDefaultActions(*m_script);
+    armStoryDefaults(*m_script);
     m_script->initialize();
     return true;
 }

@@ -38,6 +38,13 @@ bool MyStorySpeakLayer::initFrame(eng::Size size, bool overlayVisible) {
     return true;
 }
 
+void MyStorySpeakLayer::armStoryDefaults(MySpeakNextAction& record) {
+    record.defaultFadeInAction = [this] { defaultCompleteFadeInAction(); };
+    record.defaultAnimationEndAction = [this](int track, int loopCount) {
+        defaultCompleteAnimationAction(track, loopCount);
+    };
+}
+
 void MyStorySpeakLayer::placeOnBottom(eng::Sprite* sprite, float y) const {
     const float height = sprite->contentSize().height;
     sprite->setAnchorPoint({0.5f, height > 0 ? y / height : 0});

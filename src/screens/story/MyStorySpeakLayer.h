@@ -55,6 +55,11 @@ public:
     int getLanguage() const { return m_language; }
     bool isBusy() const { return m_busy; }
 
+    // The record's defaults: a line that has faded in waits for a tap; an animation's end does
+    // nothing.
+    void defaultCompleteFadeInAction() { getSpeakLayer()->waitUserInput(); }
+    void defaultCompleteAnimationAction(int track, int loopCount) {}
+
     virtual void onStartAnimationAtSkeleton(int track) {}
     virtual void onEndAnimationAtSkeleton(int track) {}
     virtual void onCompleteAnimationAtSkeleton(int track, int loopCount);
@@ -70,6 +75,8 @@ protected:
     bool initFrame(eng::Size size, bool overlayVisible);
     void onTalkAdvanced(int nextIndex) override;
     void setBusy(bool busy) { m_busy = busy; }
+    // Sets the record's default fade-in and animation-end actions to the two above.
+    void armStoryDefaults(MySpeakNextAction& record);
     KCacheLocalManager& cache() { return m_cache; }
 
 private:

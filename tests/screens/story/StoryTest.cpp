@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "screens/story/MyStorySpeakLayer.h"
 #include "screens/story/SceneOpening.h"
 #include "screens/story/SceneRankup.h"
+#include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
@@ -61,6 +63,31 @@ Seen contentsOf(const std::string& stem) {
     return seen;
 }
 
+// Each animation's length, by name.
+std::map<std::string, float> lengthsOf(const std::string& stem) {
+    std::map<std::string, float> lengths;
+    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
+    if (rig.is_discarded()) return lengths;
+    for (const auto& [name, animation] : rig["animations"].items()) {
+        lengths[name] = animation.value("length", 0.0f);
+    }
+    return lengths;
+}
+
+// When an animation fires an event, by the event's name.
+std::vector<float> eventTimes(const std::string& stem, const std::string& animation,
+                              const std::string& event) {
+    std::vector<float> times;
+    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
+    if (rig.is_discarded() || !rig["animations"].contains(animation)) return times;
+    for (const auto& key : rig["animations"][animation].value("events", nlohmann::json::array())) {
+        if (key[1] == event) times.push_back(key[0].get<float>());
+    }
+    return times;
+}
+
 class StoryTest : public fwtest::SceneTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -95,13 +122,6 @@ protected:
         std::vector<std::string> played;
         for (const eng::AudioCall& call : audio->calls()) {
             if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        return played;
-    }
-    std::vector<std::string> music() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayMusic) played.push_back(call.path);
         }
         return played;
     }
@@ -141,25 +161,87 @@ TEST_P(StoryTest, TheOpeningIsToldToItsEndAndStoresTheFirstTutorialStep) {
     for (const char* name : {"scene1", "scene2"}) EXPECT_TRUE(street.animations.count(name));
 }
 
-TEST_P(StoryTest, TheRankTwoStoryIsToldToItsEndWithItsMusicAndSounds) {
-    manager.getSceneParameter().add(SceneRankup::kRankKey, 2);
-    manager.changeScene(kSceneRankup, false);
-    seconds(0.5f);
-    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
-    ASSERT_NE(rankup, nullptr);
-    EXPECT_EQ(tapThrough(rankup, 14), 10);
-    seconds(1);
-    // Not entered from the floor: back to the replay menu.
-    EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay);
-    EXPECT_TRUE(contains(music(), "sound/oo39_ys021.ogg"));
-    EXPECT_TRUE(contains(effects(), "sound/stupid3.ogg"));
+struct RankStory {
+    int rank;
+    int lines;
+    const char* music;
+    std::vector<const char*> skeletons;
+    std::vector<const char*> sounds;
+};
 
-    const Seen night = contentsOf("skeleton/rank2_1");
-    for (const char* name :
-         {"scene1", "scene1_loop", "scene2", "scene2_loop", "scene3", "scene3_loop"}) {
-        EXPECT_TRUE(night.animations.count(name)) << name;
+// Every story, with the sounds its events ring.
+const std::vector<RankStory>& rankStories() {
+    static const std::vector<RankStory> stories = {
+        {2, 10, "sound/oo39_ys021.ogg", {"skeleton/rank2_1"}, {"sound/stupid3.ogg"}},
+        {3,
+         27,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank3_1", "skeleton/rank3_2", "skeleton/rank3_3", "skeleton/rank3_4",
+          "skeleton/rank3_5"},
+         {"sound/shine1.ogg", "sound/machdash1.ogg", "sound/bus-start3.ogg", "sound/eye-shine1.ogg",
+          "sound/drum-japanese1.ogg", "sound/mens-ou1.ogg"}},
+        {4,
+         11,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank4_1", "skeleton/rank4_2"},
+         {"sound/se-027b.ogg", "sound/click1a.ogg", "sound/cursor7.ogg", "sound/eye-shine1.ogg"}},
+        {5,
+         26,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank5_1", "skeleton/rank5_2", "skeleton/rank5_3", "skeleton/rank5_4"},
+         {"sound/shine1.ogg", "sound/kitchen-knife-cut2.ogg", "sound/fry-dumpling1a.ogg",
+          "sound/bike.ogg"}},
+        {6,
+         19,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank6_1", "skeleton/rank6_2"},
+         {"sound/fry_dumpling.ogg", "sound/se-024a.ogg", "sound/se-027a.ogg"}},
+        {7,
+         12,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank7_1", "skeleton/rank7_2", "skeleton/rank7_3"},
+         {"sound/cork.ogg", "sound/m-burst03.ogg", "sound/cover02.ogg", "sound/43b.ogg"}},
+        {8,
+         20,
+         "sound/oo39_ys021.ogg",
+         {"skeleton/rank8_1"},
+         {"sound/fuse1a.ogg", "sound/tin1.ogg"}},
+        {9,
+         18,
+         "sound/oo39_ys185.ogg",
+         {"skeleton/rank9_1", "skeleton/rank9_2"},
+         {"sound/se-024a.ogg", "sound/hyoushigi2.ogg", "sound/drum-japanese2.ogg",
+          "sound/se-027b.ogg"}},
+    };
+    return stories;
+}
+
+TEST_P(StoryTest, EveryRankStoryIsToldToItsEndWithItsMusicAndSounds) {
+    for (const RankStory& story : rankStories()) {
+        manager.changeScene(kSceneReplay, false);
+        seconds(0.5f);
+        audio->clearCalls();
+        manager.getSceneParameter().add(SceneRankup::kRankKey, story.rank);
+        manager.changeScene(kSceneRankup, false);
+        seconds(0.5f);
+        auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+        ASSERT_NE(rankup, nullptr) << story.rank;
+        EXPECT_EQ(tapThrough(rankup, story.lines + 4), story.lines) << story.rank;
+        seconds(1);
+        // Not entered from the floor: back to the replay menu.
+        EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << story.rank;
+        EXPECT_EQ(AudioEngineManager::getInstance()->getBackgroundMusicFilePath(), story.music);
+        const std::vector<std::string> played = effects();
+        for (const char* sound : story.sounds) EXPECT_TRUE(contains(played, sound)) << sound;
+        for (const char* stem : story.skeletons) {
+            EXPECT_FALSE(contentsOf(stem).animations.empty()) << stem;
+            // A line that waits for an animation waits a moment, not long.
+            for (const auto& [name, length] : lengthsOf(stem)) {
+                EXPECT_GT(length, 0.3f) << stem << " " << name;
+                EXPECT_LT(length, 4.0f) << stem << " " << name;
+            }
+        }
     }
-    EXPECT_TRUE(night.events.count("sound"));
 }
 
 TEST_P(StoryTest, ARankWithoutAStoryLeavesThePlayerWhereTheyWere) {
@@ -171,6 +253,43 @@ TEST_P(StoryTest, ARankWithoutAStoryLeavesThePlayerWhereTheyWere) {
         seconds(0.5f);
         EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << rank;
     }
+}
+
+TEST_P(StoryTest, TheRankSixPanSizzlesOnceUntilEmiTastes) {
+    manager.getSceneParameter().add(SceneRankup::kRankKey, 6);
+    manager.changeScene(kSceneRankup, false);
+    seconds(3);
+    auto count = [this](eng::AudioCall::Kind kind) {
+        int n = 0;
+        for (const eng::AudioCall& call : audio->calls()) {
+            n += call.kind == kind && call.path == "sound/fry_dumpling.ogg";
+        }
+        return n;
+    };
+    // The frying starts with the first "fry_start" and never again, though its action emptied
+    // itself while it ran.
+    EXPECT_EQ(count(eng::AudioCall::Kind::PlayEffect), 1);
+    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+    ASSERT_NE(rankup, nullptr);
+    for (int line = 0; line < 5; ++line) {
+        seconds(4);
+        tapAt({360, 200});
+    }
+    seconds(1);
+    EXPECT_EQ(count(eng::AudioCall::Kind::PlayEffect), 1);
+    bool stopped = false;
+    for (const eng::AudioCall& call : audio->calls()) {
+        stopped = stopped || call.kind == eng::AudioCall::Kind::StopEffect;
+    }
+    EXPECT_TRUE(stopped);
+}
+
+TEST(StoryTimingTest, TheScenesKeepTheirTimes) {
+    EXPECT_LT(lengthsOf("skeleton/rank4_1")["scene1"], 3.6f);
+    const std::vector<float> fry = eventTimes("skeleton/rank6_1", "scene0", "fry_start");
+    ASSERT_FALSE(fry.empty());
+    EXPECT_LT(fry.front(), 2.0f);
+    EXPECT_FALSE(contentsOf("skeleton/rank6_2").events.count("fry_start"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, StoryTest,
@@ -200,6 +319,16 @@ protected:
 
 class StoryFrameTest : public fwtest::SceneTest {};
 
+// A layer whose owner lets it go as soon as it hears that the talk is over, from inside the
+// bubble's own touch handler.
+class LeavingStoryLayer : public BareStoryLayer {
+protected:
+    bool onTalkEnded() override {
+        removeFromParent();
+        return false;
+    }
+};
+
 TEST_F(StoryFrameTest, ALineWaitingForAMissingSkeletonStillTakesATap) {
     fwtest::ProbeScene* scene = enter(kSceneOpening);
     eng::Ref<BareStoryLayer> layer = eng::create<BareStoryLayer>();
@@ -210,6 +339,21 @@ TEST_F(StoryFrameTest, ALineWaitingForAMissingSkeletonStillTakesATap) {
     frames(60);
     EXPECT_EQ(layer->getSkeleton(), nullptr);
     EXPECT_FALSE(layer->getSpeakLayer()->isBusy());
+}
+
+TEST_F(StoryFrameTest, ABubbleLetGoInsideItsOwnHandlerOutlivesTheTap) {
+    fwtest::ProbeScene* scene = enter(kSceneEnding);
+    LeavingStoryLayer* layer = eng::create<LeavingStoryLayer>();
+    ASSERT_TRUE(scene && layer);
+    scene->getContentLayer()->addChild(layer);
+    layer->record.lastStepIndex = 0;
+    layer->showText();
+    frames(60);
+    // The scene held the last count: the layer and its bubble go while the tap is handled.
+    director.touchesBegan({{1, 360, 960 - 200}});
+    director.touchesEnded({{1, 360, 960 - 200}});
+    frames(2);
+    EXPECT_TRUE(scene->getContentLayer()->children().empty());
 }
 
 }  // namespace
