@@ -57,7 +57,7 @@ constexpr MyStoryStep kRank6[] = {
     {{reika(4), kName, {"ソースだけかよ！", "Just the sauce!?"}}},
     {{reika(0),
       kNone,
-      {"くっそー\nじいちゃん どうやって\nたんだ...", "Dammit...\nHow did Grandpa do it..."}}},
+      {"くっそー\nじいちゃん どうやって\n作ってたんだ...", "Dammit...\nHow did Grandpa do it..."}}},
     {{emi(2),
       kFaceAndName,
       {"おじいちゃんに\n直接聞いてみたら？", "Why not just ask\nyour grandpa?"}}},
