@@ -74,6 +74,7 @@ public:
     }
 
     void setEventListener(MyVisitorEventListener* listener) { m_listener = listener; }
+    MyVisitorEventListener* getEventListener() const { return m_listener; }
     void registerDatabaseUpdateInterface();
 
     bool idle();

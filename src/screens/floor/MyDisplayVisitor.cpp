@@ -36,7 +36,9 @@ bool isRightHalf(int tableNo) { return tableNo % 4 < 2; }
 }  // namespace
 
 MyDisplayVisitor::~MyDisplayVisitor() {
-    if (const std::shared_ptr<MyVisitor> guest = visitor()) guest->setEventListener(nullptr);
+    // A floor built while this one goes (a scene replacing itself) has taken the guest over.
+    const std::shared_ptr<MyVisitor> guest = visitor();
+    if (guest && guest->getEventListener() == this) guest->setEventListener(nullptr);
 }
 
 bool MyDisplayVisitor::init(MyDisplayFloorLayer* floor, const std::shared_ptr<MyVisitor>& visitor,

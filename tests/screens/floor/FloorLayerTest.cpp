@@ -86,6 +86,20 @@ TEST_F(FloorWorldTest, BonusTimeRunsTheGuestsThreeTimesAsFast) {
     EXPECT_FLOAT_EQ(floor->visitorSpeed(), 3);
 }
 
+// The scene switcher makes the next scene before it lets the last one go: a floor replacing a
+// floor keeps its guests when the old one is destroyed.
+TEST_F(FloorWorldTest, AFloorBuiltWhileTheLastOneGoesKeepsTheGuests) {
+    ASSERT_TRUE(buildFloor());
+    eng::Ref<MyDisplayFloorLayer> old = floor;
+    ASSERT_TRUE(buildFloor());
+    std::shared_ptr<MyVisitor> visitor = guest(0);
+    MyDisplayVisitor* figure = figureOf(visitor->getNo());
+    ASSERT_EQ(visitor->getEventListener(), figure);
+    old = nullptr;
+    frames(2);
+    EXPECT_EQ(visitor->getEventListener(), figure);
+}
+
 TEST_F(FloorWorldTest, ATouchOnAShowcaseRaisesTheCounterAndTheNextLowersIt) {
     ASSERT_TRUE(buildFloor());
     MyDisplayShowcaseLayer* counter = floor->showcaseLayer();
