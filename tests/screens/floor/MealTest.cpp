@@ -105,6 +105,22 @@ TEST_F(MealTest, ASeatedGuestSaysSomethingLiftsItsBowlsEatsAndStandsUp) {
     EXPECT_FALSE(table()->tray());
 }
 
+TEST_F(MealTest, InBonusTimeABalloonIsAsShortAsTheSpedUpAnimation) {
+    ASSERT_TRUE(buildFloor());
+    ASSERT_TRUE(seat(2, MyVisitor::kStateSitDown, 0, 8, -1));
+    ASSERT_TRUE(figure->setTimeScale(3));
+    EXPECT_FALSE(figure->setTimeScale(0));
+    eng::TrackEntry* start = figure->eatSkeleton()->setAnimation(0, "start", false);
+    ASSERT_TRUE(start);
+    ASSERT_FLOAT_EQ(start->animationLength(), 2.0f);
+    ASSERT_TRUE(figure->showBalloon(6, start, nullptr, 160, 1));
+    EXPECT_FALSE(figure->showBalloon(6, nullptr, nullptr, 160, 1));
+    frames(38);
+    EXPECT_TRUE(figure->balloon()->isVisible());
+    frames(4);
+    EXPECT_FALSE(figure->balloon()->isVisible());
+}
+
 // The loop count of "eat" is tested with at least: a long frame that carries it past the number
 // of loops wanted still puts the bowl down.
 TEST_F(MealTest, ALongFramePastTheLoopsWantedStillEndsTheBowl) {
