@@ -87,6 +87,7 @@ bool MyBonusTimeNoticeLayer::init(const eng::Vec2& visibleOrigin, float banner) 
     m_travel = size.width + kGap;
     if (nothingToWaitFor()) {
         setPosition(m_hiddenPosition);
+        setVisible(false);
     } else {
         setPosition(m_shownPosition);
         show();
@@ -97,7 +98,10 @@ bool MyBonusTimeNoticeLayer::init(const eng::Vec2& visibleOrigin, float banner) 
 
 void MyBonusTimeNoticeLayer::show() {
     if (nothingToWaitFor()) {
+        // Off screen and out of sight, so that no count of a time that isn't set stands anywhere.
         stopAllActions();
+        setPosition(m_hiddenPosition);
+        setVisible(false);
         return;
     }
     setVisible(true);

@@ -158,6 +158,16 @@ TEST_F(FloorBonusTimeTest, NoClockBeforeTheEndOfTheTutorialAndNoMusicChangeInAFa
     main->release();
 }
 
+// With no bonus time given a time yet there is nothing to count down to: the notice stays
+// out of sight rather than counting from "never".
+TEST_F(FloorBonusTimeTest, NoNoticeWithoutANextBonusTime) {
+    model().setBonusTimeFromDB(false, 0, 0, MyGameManager::kBonusTimeNever);
+    SceneMain* main = enterFloor();
+    ASSERT_TRUE(main);
+    seconds(2);
+    EXPECT_FALSE(main->getBonusTimeNotice()->isVisible());
+}
+
 // The rarity card and its star are given back when the floor is left while they show.
 TEST_F(FloorBonusTimeTest, LeavingDuringTheRarityCardReleasesIt) {
     queue().addItem(MyNotificationMenuItemRarityUpItem(0, 4, 2));
