@@ -103,6 +103,13 @@ TEST_F(DriveTest, SetsUpTheGameForALookAtOneScreen) {
         << run.err;
     run = drive("wait 9\nset money -1\n");
     EXPECT_NE(run.err.find("the money can be 0 to 999,999,999"), std::string::npos) << run.err;
+
+    // Past the first mission the game's clock runs, so what was set is saved as play goes on.
+    const std::string data = folder.path() + "/data";
+    run = drive("wait 9\nset step 16\nset rank 3\nwait 2\n", "--data-dir " + data);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = drive("wait 9\nset rank 2\n", "--data-dir " + data);
+    EXPECT_NE(run.err.find("the rank can only rise"), std::string::npos) << run.err;
 }
 
 TEST_F(DriveTest, KeepsTheSaveInTheDataFolderItWasGiven) {

@@ -180,9 +180,11 @@ bool DriveSession::set(const Set& set, std::string& error) {
             error = "the step could not be stored";
             return false;
         }
-        // The model keeps its own mark of the finished tutorial, which the screens ask.
+        // The model keeps its own mark of the finished tutorial, which the screens ask, and its
+        // clock runs (and the game saves) from the end of the first mission on.
         if (game && game->isValidId()) {
             game->setFinishTutorial(set.value == MyTutorialStep::kAllFinish);
+            if (set.value > MyTutorialStep::kCookingFinish) game->startTime(false);
         }
         return true;
     }
