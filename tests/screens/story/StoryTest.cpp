@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MySceneChanger.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/system/Language.h"
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
+#include "framework/scene/KSceneManager.h"
 #include "screens/story/MyOpeningSpeakLayer.h"
 #include "screens/story/MyRankupSpeakLayer.h"
 #include "screens/story/MyStorySpeakLayer.h"
@@ -30,17 +30,19 @@ namespace {
 class StoryChanger : public ISceneChangeListener {
 public:
     KScene* onCreateScene(int index) override {
-        if (index == kSceneOpening || index == kSceneRankup) return m_game.onCreateScene(index);
+        if (index == kSceneOpening) return SceneOpening::scene();
+        if (index == kSceneRankup) return SceneRankup::scene();
         return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
                                                nullptr);
     }
-    void onChangeSecne(KScene* scene, int newIndex, int prevIndex) override {
-        m_game.onChangeSecne(scene, newIndex, prevIndex);
+    // With the game's fade between scenes.
+    void onChangeSecne(KScene* scene, int, int) override {
+        KSceneManager::replaceScene(scene, kFadeSeconds, eng::Color3{0, 0, 0});
     }
-    const char* getSceneName(int index) override { return m_game.getSceneName(index); }
+    const char* getSceneName(int) override { return ""; }
 
 private:
-    MySceneChanger m_game;
+    static constexpr float kFadeSeconds = 0.2f;
 };
 
 struct Seen {
