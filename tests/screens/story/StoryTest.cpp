@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -45,6 +46,12 @@ private:
     static constexpr float kFadeSeconds = 0.2f;
 };
 
+// The skeleton file as the game reads it, from the assets folder the run was given.
+std::ifstream openSkeleton(const std::string& stem) {
+    const char* folder = std::getenv("POMELDY_ASSETS");
+    return std::ifstream(std::string(folder ? folder : POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+}
+
 struct Seen {
     std::set<std::string> animations;
     std::set<std::string> events;
@@ -53,7 +60,7 @@ struct Seen {
 // What a skeleton file holds.
 Seen contentsOf(const std::string& stem) {
     Seen seen;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded()) return seen;
     for (const auto& [name, animation] : rig["animations"].items()) {
@@ -68,7 +75,7 @@ Seen contentsOf(const std::string& stem) {
 // Each animation's length, by name.
 std::map<std::string, float> lengthsOf(const std::string& stem) {
     std::map<std::string, float> lengths;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded()) return lengths;
     for (const auto& [name, animation] : rig["animations"].items()) {
@@ -81,7 +88,7 @@ std::map<std::string, float> lengthsOf(const std::string& stem) {
 std::vector<float> eventTimes(const std::string& stem, const std::string& animation,
                               const std::string& event) {
     std::vector<float> times;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded() || !rig["animations"].contains(animation)) return times;
     for (const auto& key : rig["animations"][animation].value("events", nlohmann::json::array())) {
