@@ -107,7 +107,7 @@ constexpr MyStoryStep kRank3[] = {
       {"おい ちょっと待て\nひらひらって なんだよ", "Hey, wait a sec.\nWhat d'you mean, frilly?"}}},
     {{emiKimono(5),
       kNone,
-      {"えへへ\n届いてからのお楽しみ！", "Hehe!\nYou'll see when it arrives!"}}},
+      {"えへへ\n届いてからのお楽しみ！", "Hehe!\nYou'll see when\nit arrives!"}}},
 };
 
 }  // namespace

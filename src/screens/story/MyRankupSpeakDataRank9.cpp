@@ -19,7 +19,7 @@ constexpr MyStoryStep kRank9[] = {
     {{reika(0),
       kName,
       {"ご飯の上で1分休ませて\n仕上げに じいちゃんの\nソースをひと回し",
-       "A minute's rest on the rice,\nand a swirl of\nGrandpa's sauce to finish."}}},
+       "A minute's rest on\nthe rice, and a swirl\nof Grandpa's sauce."}}},
     {{reika(3),
       kNone,
       {"麗華特製 牛かつ丼だ！\n食ってみな！", "Reika's very own\nbeef cutlet bowl!\nDig in!"}}},

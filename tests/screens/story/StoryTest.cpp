@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -9,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MySceneChanger.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/system/Language.h"
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
+#include "framework/scene/KSceneManager.h"
 #include "screens/story/MyOpeningSpeakLayer.h"
 #include "screens/story/MyRankupSpeakLayer.h"
 #include "screens/story/MyStorySpeakLayer.h"
@@ -30,18 +31,26 @@ namespace {
 class StoryChanger : public ISceneChangeListener {
 public:
     KScene* onCreateScene(int index) override {
-        if (index == kSceneOpening || index == kSceneRankup) return m_game.onCreateScene(index);
+        if (index == kSceneOpening) return SceneOpening::scene();
+        if (index == kSceneRankup) return SceneRankup::scene();
         return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
                                                nullptr);
     }
-    void onChangeSecne(KScene* scene, int newIndex, int prevIndex) override {
-        m_game.onChangeSecne(scene, newIndex, prevIndex);
+    // With the game's fade between scenes.
+    void onChangeSecne(KScene* scene, int, int) override {
+        KSceneManager::replaceScene(scene, kFadeSeconds, eng::Color3{0, 0, 0});
     }
-    const char* getSceneName(int index) override { return m_game.getSceneName(index); }
+    const char* getSceneName(int) override { return ""; }
 
 private:
-    MySceneChanger m_game;
+    static constexpr float kFadeSeconds = 0.2f;
 };
+
+// The skeleton file as the game reads it, from the assets folder the run was given.
+std::ifstream openSkeleton(const std::string& stem) {
+    const char* folder = std::getenv("POMELDY_ASSETS");
+    return std::ifstream(std::string(folder ? folder : POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+}
 
 struct Seen {
     std::set<std::string> animations;
@@ -51,7 +60,7 @@ struct Seen {
 // What a skeleton file holds.
 Seen contentsOf(const std::string& stem) {
     Seen seen;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded()) return seen;
     for (const auto& [name, animation] : rig["animations"].items()) {
@@ -66,7 +75,7 @@ Seen contentsOf(const std::string& stem) {
 // Each animation's length, by name.
 std::map<std::string, float> lengthsOf(const std::string& stem) {
     std::map<std::string, float> lengths;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded()) return lengths;
     for (const auto& [name, animation] : rig["animations"].items()) {
@@ -79,7 +88,7 @@ std::map<std::string, float> lengthsOf(const std::string& stem) {
 std::vector<float> eventTimes(const std::string& stem, const std::string& animation,
                               const std::string& event) {
     std::vector<float> times;
-    std::ifstream in(std::string(POMELDY_TEST_ASSETS) + "/" + stem + ".json");
+    std::ifstream in = openSkeleton(stem);
     const nlohmann::json rig = nlohmann::json::parse(in, nullptr, false);
     if (rig.is_discarded() || !rig["animations"].contains(animation)) return times;
     for (const auto& key : rig["animations"][animation].value("events", nlohmann::json::array())) {
