@@ -53,7 +53,7 @@ struct MyStoryCues {
 };
 
 struct MyStoryStep {
-    MySpeakLine line;
+    MySpeakLine line{};
     MyStoryStage stage{};
     MyStoryFadeIn fadeIn = MyStoryFadeIn::kWait;
     MyStoryAtEnd atEnd{};
