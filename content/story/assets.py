@@ -49,5 +49,10 @@ OUTPUTS = [
         + pair("ending_button_share", END_BUTTON, "みんなに教える", "Tell your friends", button.LEAF)
         + pair("ending_button_review", END_BUTTON, "レビューを書く", "Write a review", button.INDIGO),
     ),
+    picture("image/result_share_title.png", composed("share title", ending_sets.share_title("ja"))),
+    picture(
+        "image/result_share_title_e.png",
+        composed("share title (en)", ending_sets.share_title("en")),
+    ),
     *replay.OUTPUTS,
 ]

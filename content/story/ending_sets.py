@@ -196,3 +196,16 @@ def card(words, width=520, height=120, colour=palette.CREAM):
         doc.add(text(line, x=width / 2, y=y, font_size=size, font_weight="bold",
                      text_anchor="middle", fill=palette.VERMILION_SHADE))  # fmt: skip
     return str(doc)
+
+
+def share_title(language):
+    """The picture that goes with a share: everyone at the table under the game's name."""
+    w, h = 720, 359
+    doc = Doc(w, h)
+    doc.add(group(_inner(sets.room_picture(), "room")))
+    doc.add(group(_inner(final_picture(), "table"), transform="translate(90 -30) scale(0.75)"))
+    doc.add(shaded(doc, f"M170 {h - 80}H550L530 {h - 14}H190Z", palette.VERMILION, line=3))
+    words = "ポメルディ" if language == "ja" else "Pomeldy"
+    doc.add(text(words, x=w / 2, y=h - 33, font_size=40, font_weight="bold",
+                 text_anchor="middle", fill=palette.CREAM))  # fmt: skip
+    return str(doc)
