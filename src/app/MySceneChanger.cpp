@@ -10,6 +10,7 @@
 #include "screens/kitchen/SceneMenu.h"
 #include "screens/kitchen/SceneMenuCreate.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
+#include "screens/setting/SceneReport.h"
 #include "screens/story/SceneEnding.h"
 #include "screens/story/SceneEndroll.h"
 #include "screens/story/SceneOpening.h"
@@ -49,7 +50,7 @@ constexpr SceneRow kScenes[] = {
     {"ShoppingFurniture", [] { return static_cast<KScene*>(SceneShoppingFurniture::scene()); }},
     {"ShoppingRecipe", [] { return static_cast<KScene*>(SceneShoppingRecipe::scene()); }},
     {"Setting", nullptr},
-    {"Report", nullptr},
+    {"Report", [] { return static_cast<KScene*>(SceneReport::scene()); }},
     {"Replay", [] { return static_cast<KScene*>(SceneReplay::scene()); }},
 };
 static_assert(std::size(kScenes) == kSceneReplay + 1);
