@@ -10,8 +10,12 @@
 #include "screens/kitchen/SceneMenu.h"
 #include "screens/kitchen/SceneMenuCreate.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
+#include "screens/setting/SceneReport.h"
+#include "screens/story/SceneEnding.h"
+#include "screens/story/SceneEndroll.h"
 #include "screens/story/SceneOpening.h"
 #include "screens/story/SceneRankup.h"
+#include "screens/story/SceneReplay.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
 #include "screens/town/SceneShoppingFoodstuff.h"
@@ -31,8 +35,8 @@ struct SceneRow {
 constexpr SceneRow kScenes[] = {
     {"Loading", [] { return static_cast<KScene*>(SceneLoading::scene()); }},
     {"Opening", [] { return static_cast<KScene*>(SceneOpening::scene()); }},
-    {"Ending", nullptr},
-    {"Endroll", nullptr},
+    {"Ending", [] { return static_cast<KScene*>(SceneEnding::scene()); }},
+    {"Endroll", [] { return static_cast<KScene*>(SceneEndroll::scene()); }},
     {"Floor(Main)", [] { return static_cast<KScene*>(SceneMain::scene()); }},
     {"Rankup", [] { return static_cast<KScene*>(SceneRankup::scene()); }},
     {"Cooking", [] { return static_cast<KScene*>(SceneCooking::scene()); }},
@@ -46,8 +50,8 @@ constexpr SceneRow kScenes[] = {
     {"ShoppingFurniture", [] { return static_cast<KScene*>(SceneShoppingFurniture::scene()); }},
     {"ShoppingRecipe", [] { return static_cast<KScene*>(SceneShoppingRecipe::scene()); }},
     {"Setting", nullptr},
-    {"Report", nullptr},
-    {"Replay", nullptr},
+    {"Report", [] { return static_cast<KScene*>(SceneReport::scene()); }},
+    {"Replay", [] { return static_cast<KScene*>(SceneReplay::scene()); }},
 };
 static_assert(std::size(kScenes) == kSceneReplay + 1);
 

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr eng::Vec2 kBubbleAt{0, 15};
 constexpr int kBackgroundZ = 0;
 constexpr int kSkeletonZ = 1;
 constexpr int kOverlayZ = 3;
-constexpr int kBubbleZ = 4;
 constexpr const char* kJapaneseSkin = "japanese";
 constexpr const char* kEnglishSkin = "english";
 
@@ -23,7 +21,7 @@ std::string withExtension(const char* stem, const char* extension) {
 
 MyStorySpeakLayer::MyStorySpeakLayer() : m_language(eng::Language::current()) {}
 
-bool MyStorySpeakLayer::initFrame(eng::Size size, bool overlayVisible) {
+bool MyStorySpeakLayer::initStage(eng::Size size, bool overlayVisible) {
     if (!eng::Layer::init()) return false;
     setContentSize(size);
     if (eng::Sprite* overlay = m_cache.createSprite(kOverlay)) {
@@ -32,10 +30,19 @@ bool MyStorySpeakLayer::initFrame(eng::Size size, bool overlayVisible) {
         overlay->setVisible(overlayVisible);
         addChild(overlay, kOverlayZ);
     }
-    if (!makeSpeakLayer(kBubbleAt, kBubbleZ)) return false;
+    return true;
+}
+
+bool MyStorySpeakLayer::initBare(eng::Size size) {
+    if (!eng::Layer::init()) return false;
+    setContentSize(size);
+    enableTouch();
+    return true;
+}
+
+void MyStorySpeakLayer::enableTouch() {
     setTouchEnabled(true);
     setTouchMode(eng::TouchMode::OneByOne);
-    return true;
 }
 
 void MyStorySpeakLayer::armStoryDefaults(MySpeakNextAction& record) {
@@ -54,11 +61,7 @@ void MyStorySpeakLayer::placeOnBottom(eng::Sprite* sprite, float y) const {
 bool MyStorySpeakLayer::constructSkeletonData(const char* jsonPath, const char* atlasPath,
                                               float scale) {
     if (jsonPath == nullptr || atlasPath == nullptr) return false;
-    if (m_skeleton) {
-        m_skeleton->clearTracks();
-        m_skeleton->removeFromParent();
-        m_skeleton = nullptr;
-    }
+    removeSkeleton();
     eng::SkeletonNode* skeleton = eng::SkeletonNode::create(jsonPath, atlasPath, scale);
     if (skeleton == nullptr) return false;
     m_skeleton = skeleton;
@@ -80,6 +83,19 @@ void MyStorySpeakLayer::constructBackgroundImage(const char* path, const Picture
     m_background = picture;
     if (setup) setup(picture);
     addChild(picture, kBackgroundZ);
+}
+
+void MyStorySpeakLayer::removeSkeleton() {
+    if (!m_skeleton) return;
+    m_skeleton->clearTracks();
+    m_skeleton->removeFromParent();
+    m_skeleton = nullptr;
+}
+
+void MyStorySpeakLayer::removeOverlay() {
+    if (!m_overlay) return;
+    m_overlay->removeFromParent();
+    m_overlay = nullptr;
 }
 
 void MyStorySpeakLayer::releaseBackgroundCache() {

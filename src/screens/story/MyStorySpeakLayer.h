@@ -26,6 +26,8 @@ public:
     static constexpr float kOverlayY = 654;
     static constexpr const char* kOverlay = "image/opening_background.png";
     static constexpr const char* kBackground = "image/opening_background_001.png";
+    static constexpr eng::Vec2 kBubbleAt{0, 15};
+    static constexpr int kBubbleZ = 4;
 
     MyStorySpeakLayer();
 
@@ -36,6 +38,10 @@ public:
     void constructBackgroundImage(const char* path, const PictureSetup& setup);
     // Gives the background's texture back at once; the picture stays on the layer.
     void releaseBackgroundCache();
+    // Stops the skeleton and takes it off the layer; a story may go on without one.
+    void removeSkeleton();
+    // Takes the frame picture off the layer for good.
+    void removeOverlay();
     // Places a picture with its bottom edge on the layer's, centred, about the point y up.
     void placeOnBottom(eng::Sprite* sprite, float y) const;
 
@@ -70,16 +76,28 @@ public:
     void onCompleteFadeIn() override;
 
 protected:
-    // The layer's size, the frame picture (shown or hidden) and the bubble; false when the
-    // engine layer or the bubble can't be made.
-    bool initFrame(eng::Size size, bool overlayVisible);
+    // The layer's size, the frame picture (shown or hidden) and the bubble, of the look given;
+    // false when the engine layer or the bubble can't be made.
+    template <class Bubble = MySpeakLayer>
+    bool initFrame(eng::Size size, bool overlayVisible) {
+        if (!initStage(size, overlayVisible) || !makeSpeakLayer<Bubble>(kBubbleAt, kBubbleZ)) {
+            return false;
+        }
+        enableTouch();
+        return true;
+    }
     void onTalkAdvanced(int nextIndex) override;
     void setBusy(bool busy) { m_busy = busy; }
     // Sets the record's default fade-in and animation-end actions to the two above.
     void armStoryDefaults(MySpeakNextAction& record);
     KCacheLocalManager& cache() { return m_cache; }
 
+    // The layer's size and touch only, for a story that makes its bubble later.
+    bool initBare(eng::Size size);
+
 private:
+    bool initStage(eng::Size size, bool overlayVisible);
+    void enableTouch();
     // Arms the record's animation-end action of a step.
     void armAtEnd(const MyStoryAtEnd& atEnd, MySpeakNextAction& record);
 

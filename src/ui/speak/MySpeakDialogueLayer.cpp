@@ -17,8 +17,17 @@ bool MySpeakDialogueLayer::adoptSpeakLayer(MySpeakLayer* bubble, eng::Vec2 posit
 }
 
 void MySpeakDialogueLayer::armDefaultActions(MySpeakNextAction& record) {
-    record.defaultFadeInAction = [this] { m_speakLayer->waitUserInput(); };
+    record.defaultFadeInAction = [this] {
+        if (m_speakLayer) m_speakLayer->waitUserInput();
+    };
     record.defaultAnimationEndAction = [](int, int) {};
+}
+
+void MySpeakDialogueLayer::releaseSpeakLayer() {
+    if (!m_speakLayer) return;
+    m_speakLayer->setVisible(false);
+    m_speakLayer->removeFromParent();
+    m_speakLayer = nullptr;
 }
 
 void MySpeakDialogueLayer::showText() {
@@ -51,5 +60,5 @@ void MySpeakDialogueLayer::onCompleteFadeIn() {
 
 void MySpeakDialogueLayer::onCompleteFadeOut() {
     constructText();
-    m_speakLayer->fadeIn();
+    if (m_speakLayer) m_speakLayer->fadeIn();
 }

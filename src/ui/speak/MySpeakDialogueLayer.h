@@ -34,6 +34,8 @@ protected:
     }
     // The record's defaults: a faded-in line waits for a tap, an animation's end does nothing.
     void armDefaultActions(MySpeakNextAction& record);
+    // Hides the bubble, takes it off the layer and forgets it; safe from inside its own tap.
+    void releaseSpeakLayer();
 
     // The script record of the talk; null while there is none.
     virtual MySpeakNextAction* speakNextAction() = 0;
