@@ -1,20 +1,32 @@
 // The game's own library, libpomeldy.so, in a JVM as the phone loads it: the activity's
-// stand-ins load it, and the renderer's entries boot the game from the logo into the loading
-// scene. The test reaches the game only through Java, as the activity does.
+// stand-ins load it, and the renderer's entries, on a real GL ES 2 context of the offscreen
+// video driver, boot the game from the logo and play it by touches into the tutorial. The test
+// reaches the game only through Java, as the activity does.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/TempFolder.h"
+#include "support/GlContext.h"
 
 namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// The scenes the test passes through, by their index in the game.
+constexpr int kSceneLoading = 0;
+constexpr int kSceneOpening = 1;
+constexpr int kSceneMain = 4;
 
 std::string g_output;
 
@@ -116,11 +128,58 @@ protected:
         env->DeleteLocalRef(array);
         return lines;
     }
-    bool wasCalled(const std::string& call) {
-        for (const std::string& line : calls()) {
-            if (line == call) return true;
+
+    // Renders frames in real time until the condition holds; false when seconds ran out first.
+    bool renderUntil(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            render(0.05);
+        }
+        return true;
+    }
+    // A finger's touch and lift at one point of the surface, in its pixels from the top left.
+    void tap(float x, float y) {
+        onRenderer("nativeTouchesBegin", "(IFF)V", 0, x, y);
+        render(0.05);
+        onRenderer("nativeTouchesEnd", "(IFF)V", 0, x, y);
+    }
+    // Whether the calls to the bridge since the last look hold one that contains the words;
+    // every call is kept in seen.
+    bool called(const std::string& words) {
+        for (std::string& line : calls()) seen.push_back(std::move(line));
+        for (const std::string& line : seen) {
+            if (line.find(words) != std::string::npos) return true;
         }
         return false;
+    }
+    // The surface's pixels as GL holds them, RGBA from the bottom row.
+    std::vector<unsigned char> frame() {
+        std::vector<unsigned char> pixels(std::size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // The activity's start: the folders, the bridge, the surface, the handshake's answer; the
+    // logo then gives way to the loading scene.
+    void boot() {
+        jmethodID folders = env->GetStaticMethodID(rendererClass, "nativeSetFolders",
+                                                   "(Ljava/lang/String;Ljava/lang/String;)V");
+        jstring assets = text(POMELDY_TEST_ASSETS);
+        jstring writable = text(folder.path());
+        env->CallStaticVoidMethod(rendererClass, folders, assets, writable);
+        ASSERT_TRUE(checked());
+        env->CallStaticVoidMethod(bridge, env->GetStaticMethodID(bridge, "inittialize", "()V"));
+        ASSERT_TRUE(checked());
+
+        onRenderer("nativeInit", "(II)V", kWidth, kHeight);
+        EXPECT_EQ(currentScene(), -1);
+        render(0.1);
+        ASSERT_TRUE(called("onRequestEvent(-1, 0, 1, 2)"));
+        jmethodID response = env->GetStaticMethodID(bridge, "response", "(IIIII)V");
+        env->CallStaticVoidMethod(bridge, response, -1, 0, 1, 2, 1);
+        ASSERT_TRUE(checked());
+        ASSERT_TRUE(renderUntil([this] { return currentScene() == kSceneLoading; }, 5));
     }
 
     JavaVM* vm = nullptr;
@@ -128,30 +187,78 @@ protected:
     jclass bridge = nullptr, activity = nullptr, rendererClass = nullptr;
     jobject renderer = nullptr, activityObject = nullptr;
     testutil::TempFolder folder;
+    std::vector<std::string> seen;
+    testutil::GlContext gl{kWidth, kHeight};
 };
 
-TEST_F(GameLibraryInJvm, BootsFromTheLogoIntoTheLoadingScene) {
-    jmethodID folders = env->GetStaticMethodID(rendererClass, "nativeSetFolders",
-                                               "(Ljava/lang/String;Ljava/lang/String;)V");
-    jstring assets = text(POMELDY_TEST_ASSETS);
-    jstring writable = text(folder.path());
-    env->CallStaticVoidMethod(rendererClass, folders, assets, writable);
-    ASSERT_TRUE(checked());
-    env->CallStaticVoidMethod(bridge, env->GetStaticMethodID(bridge, "inittialize", "()V"));
-    ASSERT_TRUE(checked());
+// Share of the pixels two frames have alike, to within the rounding of a blend.
+double alike(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i + 3 < a.size(); i += 4) {
+        bool near = true;
+        for (std::size_t c = 0; c < 3; ++c) near = near && std::abs(a[i + c] - b[i + c]) <= 8;
+        same += near ? 1 : 0;
+    }
+    return double(same) / double(a.size() / 4);
+}
 
-    onRenderer("nativeInit", "(II)V", 540, 960);
-    EXPECT_EQ(currentScene(), -1);
-    render(0.1);
-    ASSERT_TRUE(wasCalled("onRequestEvent(-1, 0, 1, 2)"));
-    jmethodID response = env->GetStaticMethodID(bridge, "response", "(IIIII)V");
-    env->CallStaticVoidMethod(bridge, response, -1, 0, 1, 2, 1);
-    ASSERT_TRUE(checked());
-    render(1.2);
-    EXPECT_EQ(currentScene(), 0);
+// Share of the lower middle of a frame (where the speech box's blank paper lies below its first
+// line) that is the paper's cream.
+double paper(const std::vector<unsigned char>& pixels) {
+    std::size_t cream = 0, all = 0;
+    for (int y = 100; y < 260; y += 4) {  // 700 to 860 from the top
+        for (int x = 180; x < 500; x += 4) {
+            const unsigned char* p = &pixels[(std::size_t(y) * kWidth + x) * 4];
+            cream += p[0] > 240 && p[1] > 236 && p[2] > 226 ? 1 : 0;
+            ++all;
+        }
+    }
+    return double(cream) / double(all);
+}
+
+TEST_F(GameLibraryInJvm, BootsFromTheLogoIntoTheLoadingScene) {
+    ASSERT_TRUE(gl.ok());
+    boot();
     // Without a save the loading scene makes the model at once.
     render(0.2);
     EXPECT_TRUE(std::filesystem::exists(folder.file("d.dat")));
+}
+
+// The opening's story goes on by a touch anywhere; when its last line is touched away it stores
+// the finished step (which the bridge hears of) and hands over to the floor, which starts the
+// tutorial's first talk. On the way the phone throws the GL context away, as it does when the
+// game goes to the background, and the renderer's entry is called again on a new one: the
+// textures come back and the story looks as it did.
+TEST_F(GameLibraryInJvm, PlaysThroughTheOpeningIntoTheTutorialLosingItsContextOnce) {
+    ASSERT_TRUE(gl.ok());
+    boot();
+    ASSERT_TRUE(renderUntil([this] { return currentScene() == kSceneOpening; }, 10));
+    render(1.5);
+    tap(270, 800);
+    render(1.0);
+    const std::vector<unsigned char> before = frame();
+
+    gl.recreate();
+    onRenderer("nativeInit", "(II)V", kWidth, kHeight);
+    render(0.1);
+    EXPECT_GT(alike(before, frame()), 0.9);
+    EXPECT_EQ(currentScene(), kSceneOpening);
+
+    const bool through = renderUntil(
+        [this] {
+            tap(270, 800);
+            render(0.3);
+            return called("00_kTutorialOpeningFinish");
+        },
+        60);
+    ASSERT_TRUE(through) << "the opening never finished";
+    ASSERT_TRUE(renderUntil([this] { return currentScene() == kSceneMain; }, 5));
+    EXPECT_TRUE(called("onSendGAScreenName(\"Floor(Main)\")"));
+    // The floor opens on the tutorial's first talk, which waits for a touch.
+    EXPECT_TRUE(renderUntil([this] { return paper(frame()) > 0.7; }, 5));
+    render(2.0);
+    EXPECT_GT(paper(frame()), 0.7);
+    EXPECT_FALSE(called("01_kTutorialMissionCoffeeStart"));
 }
 
 }  // namespace
