@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,23 @@ class Brain {
 public:
     // Makes at most one move (a tap, or nothing while there is nothing to do).
     void move(drive::Player& player, int scene, const std::vector<drive::Seen>& seen);
-    // The last thing it did, for a report of where it stuck.
-    const std::string& where() const { return m_where; }
+    // The last few things it did, for a report of where it stuck.
+    std::string where() const;
 
 private:
     bool tap(drive::Player& player, const std::vector<drive::Seen>& seen, const std::string& name);
 
     bool harvest(drive::Player& player, const std::vector<drive::Seen>& seen);
 
+    bool create(drive::Player& player, const std::vector<drive::Seen>& seen);
+
     std::size_t m_turn = 0;
-    std::string m_where = "nothing yet";
+    int m_dish = 0;    // the tutorial's dish, once read in the hint
+    int m_chosen = 0;  // of its foodstuffs, in the list
+    static constexpr std::size_t kRemembered = 12;
+    void did(std::string what);
+
+    std::deque<std::string> m_done;
 };
 
 }  // namespace playthrough

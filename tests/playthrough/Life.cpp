@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/TempFolder.h"
@@ -52,8 +53,8 @@ private:
     ISceneChangeListener& m_game;
 };
 
-// What counts as moving on: another scene, step, rank, sum of money or experience, or other
-// words on screen.
+// Where the game stands: the scene, step, rank, sums of money and experience, and the words on
+// screen.
 std::string progressMark(int scene, const std::vector<drive::Seen>& seen) {
     std::ostringstream mark;
     mark << scene << ' ' << MyTutorialStep::current();
@@ -108,7 +109,7 @@ LifeReport play(const LifePlan& plan) {
     drive::Player& player = session.player();
     const int firstStep = MyTutorialStep::current();
     int firstRank = -1;  // known once the save is loaded
-    std::string mark;
+    std::set<std::string> marks;
     double played = 0, movedAt = 0;
     bool sawEndRoll = false;
     report.outcome = Outcome::OutOfTime;
@@ -135,9 +136,8 @@ LifeReport play(const LifePlan& plan) {
             report.outcome = Outcome::Quit;
             break;
         }
-        std::string now = progressMark(scene, seen);
-        if (now != mark) {
-            mark = std::move(now);
+        // Going round in circles is not moving on: only what wasn't seen before counts.
+        if (marks.insert(progressMark(scene, seen)).second) {
             movedAt = played;
         } else if (played - movedAt > kPatience) {
             report.outcome = Outcome::Stuck;
@@ -146,6 +146,7 @@ LifeReport play(const LifePlan& plan) {
         }
         brain.move(player, scene, seen);
     }
+    if (report.outcome == Outcome::OutOfTime) report.why = brain.where() + "\n" + player.tree();
     report.wall = session.wallSeconds();
     report.scenes = scenes.entered;
     report.findings = watch.take();
