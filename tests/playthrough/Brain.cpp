@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/game/MyGameManager.h"
+#include "tools/drive/DriveOptions.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
@@ -13,7 +14,8 @@ namespace playthrough {
 namespace {
 
 constexpr int kAny = -2;
-constexpr double kLookAround = 1;  // seconds a player takes to look at a new page of a list
+constexpr double kLookAround = 1;
+constexpr double kWaitForGuests = 20;  // seconds a player takes to look at a new page of a list
 
 // A touch the player makes whenever it sees the picture or text: in that scene (or any), at that
 // tutorial step (or any). The first rule whose target is on screen wins.
@@ -24,8 +26,11 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {kSceneMain, kAny, "mission_start_button_close_off.png"},
+    {kAny, kAny, "mission_start_button_close_off.png"},
     {kAny, kAny, "mission_clear_close_button_off.png"},
+    {kAny, kAny, "floor_notification_rankup_button_close_off.png"},
+    {kAny, kAny, "rankup_close_button_off.png"},
+    {kSceneMenuCreateResult, kAny, "result_button_back.png"},
     {kSceneMain, MyTutorialStep::kCookingStart, "floor_status_button_cooking.png"},
     {kSceneMain, MyTutorialStep::kMissionFarmStart, "system_menu_farm_off.png"},
     {kSceneMain, MyTutorialStep::kMissionFarmEnd, "system_menu_farm_off.png"},
@@ -40,37 +45,32 @@ constexpr Rule kRules[] = {
     {kSceneMenuCreate, MyTutorialStep::kSelectFoodstuff, "create_label_touch.png"},
     {kSceneMenuCreate, MyTutorialStep::kSelectFoodstuff, "create_button_develop.png"},
     {kAny, MyTutorialStep::kMenuCreateSuccess, "system_menu_menu_off.png"},
+    {kSceneShopping, MyTutorialStep::kMissionBuyTableSetStart, "map_button_furniture.png"},
+    {kSceneShopping, MyTutorialStep::kGoingFuniture, "map_button_furniture.png"},
+    {kSceneShoppingFurniture, MyTutorialStep::kGoingFuniture, "furniture_button_buy_off.png"},
+    {kSceneShoppingFurniture, MyTutorialStep::kGoingFuniture, "furniture_button_ok_off.png"},
     {kAny, MyTutorialStep::kMissionBuyTableSetStart, "system_menu_shopping_off.png"},
+    {kAny, MyTutorialStep::kMissionBuyTableSetEnd, "system_menu_shopping_off.png"},
+    // After the tutorial, the floor is home.
+    {kAny, MyTutorialStep::kAllFinish, "system_menu_floor_off.png"},
     {kAny, MyTutorialStep::kGoingFuniture, "system_menu_shopping_off.png"},
 };
 
+// Whether a touch at the middle of the box lands in the window (a panel flying off doesn't).
+bool onScreen(const eng::Rect& box) {
+    const drive::DriveOptions window;
+    return eng::Rect(0, 0, float(window.width), float(window.height)).contains(box.centre());
+}
+
 const drive::Seen* findIn(const std::vector<drive::Seen>& seen, const std::string& name) {
     for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
-        if (it->name == name) return &*it;
+        if (it->name == name && onScreen(it->box)) return &*it;
     }
     return nullptr;
 }
 
 bool inside(const eng::Rect& outer, const eng::Rect& inner) {
     return outer.contains({inner.midX(), inner.midY()});
-}
-
-// The number of dishes chosen in the first row of the cooking list, -1 when there is none.
-int firstChosenCount(const std::vector<drive::Seen>& seen) {
-    const drive::Seen* pieces = nullptr;
-    for (const drive::Seen& s : seen) {
-        if (s.name == "cooking_cell_background_pieces.png") {
-            pieces = &s;
-            break;
-        }
-    }
-    if (pieces == nullptr) return -1;
-    for (const drive::Seen& s : seen) {
-        if (s.kind == drive::Seen::Kind::Text && inside(pieces->box, s.box)) {
-            return std::atoi(s.name.c_str());
-        }
-    }
-    return -1;
 }
 
 // What may bear something on the farm, to be picked by a touch: everything drawn of it but the
@@ -116,6 +116,26 @@ std::set<std::string> foodstuffsOf(int menuId) {
     return names;
 }
 
+// The number of dishes chosen in the cooking list's rows on screen.
+int chosenCount(const std::vector<drive::Seen>& seen) {
+    int count = 0;
+    for (const drive::Seen* pieces : allOf(seen, "cooking_cell_background_pieces.png")) {
+        if (const drive::Seen* text = textOn(seen, *pieces)) count += std::atoi(text->name.c_str());
+    }
+    return count;
+}
+
+// Whether the floor's stock ("dishes / places") has a free place.
+bool showcaseHasRoom(const std::vector<drive::Seen>& seen) {
+    const drive::Seen* stock = findIn(seen, "floor_status_background_stock.png");
+    if (stock == nullptr) return false;
+    const drive::Seen* text = textOn(seen, *stock);
+    if (text == nullptr) return false;
+    const std::size_t slash = text->name.find('/');
+    return slash != std::string::npos &&
+           std::atoi(text->name.c_str()) < std::atoi(text->name.c_str() + slash + 1);
+}
+
 }  // namespace
 
 // The tutorial's dish is the one the hint shows: the player reads its number there, then
@@ -154,7 +174,8 @@ bool Brain::create(drive::Player& player, const std::vector<drive::Seen>& seen) 
     std::vector<const drive::Seen*> tabs;
     std::size_t open = 0;
     for (const drive::Seen& s : seen) {
-        if (s.name.rfind("foodstore_tab_", 0) != 0 || s.name.find("_background") != std::string::npos) {
+        if (s.name.rfind("foodstore_tab_", 0) != 0 ||
+            s.name.find("_background") != std::string::npos) {
             continue;
         }
         if (s.name.find("_on.png") != std::string::npos) open = tabs.size();
@@ -168,6 +189,24 @@ bool Brain::create(drive::Player& player, const std::vector<drive::Seen>& seen) 
     for (const std::string& name : wanted) looked += " " + name;
     did(looked);
     return true;
+}
+
+// One more of the first dish on screen whose foodstuffs are in stock.
+bool Brain::cookOne(drive::Player& player, const std::vector<drive::Seen>& seen) {
+    for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
+        const drive::Seen* stock = nullptr;
+        const drive::Seen* plus = nullptr;
+        for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
+            if (!inside(cell->box, s->box)) continue;
+            if (s->name == "cooking_cell_ingredient_background.png") stock = textOn(seen, *s);
+            if (s->name == "cooking_cell_button_plus.png") plus = s;
+        }
+        if (stock == nullptr || plus == nullptr || std::atoi(stock->name.c_str()) <= 0) continue;
+        player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
+        did("cooked one more of the dish in stock at " + std::to_string(int(plus->box.midY())));
+        return true;
+    }
+    return false;
 }
 
 // Touches the crops in turn, one a move.
@@ -206,10 +245,21 @@ void Brain::move(drive::Player& player, int scene, const std::vector<drive::Seen
         if (rule.step != kAny && rule.step != step) continue;
         if (tap(player, seen, rule.target)) return;
     }
+    // Once the tutorial is over, the player keeps the showcase full and lets the guests come.
+    if (scene == kSceneMain && step == MyTutorialStep::kAllFinish && showcaseHasRoom(seen) &&
+        tap(player, seen, "floor_status_button_cooking.png")) {
+        return;
+    }
     if (scene == kSceneCooking) {
-        // One more of the first dish, then cook what was chosen.
-        if (firstChosenCount(seen) == 0 && tap(player, seen, "cooking_cell_button_plus.png")) return;
-        if (tap(player, seen, "cooking_button_ok_off.png")) return;
+        // One dish, then cook what was chosen.
+        const int chosen = chosenCount(seen);
+        if (chosen == 0 && cookOne(player, seen)) return;
+        if (chosen > 0 && tap(player, seen, "cooking_button_ok_off.png")) return;
+        // Nothing to cook: back to the floor, to wait for the guests.
+        if (tap(player, seen, "cooking_button_back_off.png")) {
+            player.wait(kWaitForGuests);
+            return;
+        }
     }
     if (scene == kSceneFarm && harvest(player, seen)) return;
     if (scene == kSceneOpening) {
@@ -219,7 +269,7 @@ void Brain::move(drive::Player& player, int scene, const std::vector<drive::Seen
         return;
     }
     did("found nothing to do in scene " + std::to_string(scene) + " at step " +
-              std::to_string(step));
+        std::to_string(step));
 }
 
 void Brain::did(std::string what) {

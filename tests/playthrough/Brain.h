@@ -22,6 +22,7 @@ private:
 
     bool harvest(drive::Player& player, const std::vector<drive::Seen>& seen);
 
+    bool cookOne(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool create(drive::Player& player, const std::vector<drive::Seen>& seen);
 
     std::size_t m_turn = 0;

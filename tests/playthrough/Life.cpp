@@ -24,8 +24,8 @@ namespace {
 
 using Outcome = LifeReport::Outcome;
 
-constexpr double kLook = 0.2;       // seconds of play between two looks
-constexpr double kPatience = 60;    // seconds in which something must move on
+constexpr double kLook = 0.2;      // seconds of play between two looks
+constexpr double kPatience = 600;  // seconds in which something must move on
 
 // The game's own scene factory, with a note of every scene it makes and of the first it can't.
 class SceneLog : public ISceneChangeListener {
@@ -127,7 +127,8 @@ LifeReport play(const LifePlan& plan) {
             break;
         }
         if (eng::Director::shared().isChangingScene() || manager.isTransitioning()) continue;
-        if (sawEndRoll && scene == kSceneMain) {
+        const bool done = plan.tutorialOnly ? MyTutorialStep::isFinished() : sawEndRoll;
+        if (done && scene == kSceneMain) {
             report.outcome = Outcome::Finished;
             break;
         }

@@ -16,16 +16,17 @@ enum class Quit {
 // restart: nothing but the save and the settings carry over.
 struct LifePlan {
     std::string dataDir;
-    int language = 0;     // 9 Japanese, 0 English
-    double wall = 0;      // the wall clock at the start, seconds since the epoch
+    int language = 0;  // 9 Japanese, 0 English
+    double wall = 0;   // the wall clock at the start, seconds since the epoch
     unsigned seed = 1;
     Quit quit = Quit::Never;
-    double seconds = 0;   // of play at most, on the game's clock
+    double seconds = 0;         // of play at most, on the game's clock
+    bool tutorialOnly = false;  // finished once the tutorial is, back on the floor
 };
 
 struct LifeReport {
     enum class Outcome {
-        Finished,  // through the end roll, back on the floor
+        Finished,  // through the end roll (or the tutorial only), back on the floor
         Quit,      // by the plan, to start again
         Stuck,     // nothing moved on for too long: why says where
         Unbuilt,   // the game asked for a screen it doesn't have yet
