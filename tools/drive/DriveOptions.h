@@ -16,6 +16,7 @@ struct DriveOptions {
     unsigned seed = 1;
     double time = 0;   // the wall clock at the start, seconds since the epoch
     float banner = 0;  // the ad banner's height in pixels; 0 for none
+    bool draw = true;  // false: no GL surface, frames are played but not drawn (and no shots)
 };
 
 struct ParsedDriveOptions {

@@ -134,7 +134,7 @@ bool DriveSession::start(const char* argv0, std::string& error) {
     });
 
     // Without GL the game runs the same; only `shot` can't be carried out.
-    const bool gl = openGl();
+    const bool gl = m_options.draw && openGl();
     if (!gl) director().setRenderer(nullptr);
     m_player.setRenderer(gl ? m_gl : nullptr);
     m_player.setBeforeFrame([this](float dt) { m_host.beforeFrame(dt); });

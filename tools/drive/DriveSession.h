@@ -38,6 +38,10 @@ public:
     // "line N: why". What a line prints goes to out as it comes.
     bool run(const std::vector<ScriptLine>& lines, std::FILE* out, std::string& error);
 
+    // The player's moves, for a program that decides them as it goes.
+    Player& player() { return m_player; }
+    double wallSeconds() const { return m_clock.wallSeconds(); }
+
 private:
     bool openGl();
     std::vector<std::string> audioCalls();

@@ -1,0 +1,109 @@
+// The whole game played by touch and the passing of time, from a new save to the end roll and
+// back to the floor, quit and started again along the way, in both languages.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "engine/TempFolder.h"
+#include "engine/system/Clock.h"
+#include "playthrough/Life.h"
+#include "ui/system/MySceneIndex.h"
+
+namespace {
+
+using playthrough::LifeReport;
+using Outcome = LifeReport::Outcome;
+
+constexpr int kMostLives = 80;
+constexpr double kGameSeconds = 4 * 60 * 60;  // of play on the game's clock, over all lives
+constexpr double kQuitSeconds = 30;           // the phone lies unused between two lives
+
+const std::set<int> kAllScenes = [] {
+    std::set<int> all;
+    for (int scene = kSceneLoading; scene <= kSceneReplay; ++scene) all.insert(scene);
+    return all;
+}();
+
+// What the tutorial shows of the game: the floor, the kitchen, the farm, the town.
+const std::set<int> kTutorialScenes = {
+    kSceneLoading,    kSceneOpening,          kSceneMain,     kSceneCooking,           kSceneFarm,
+    kSceneMenuCreate, kSceneMenuCreateResult, kSceneShopping, kSceneShoppingFurniture,
+};
+
+struct Playthrough {
+    LifeReport last;
+    int lives = 0;
+    std::set<int> scenes;
+    std::vector<std::string> findings;
+};
+
+class PlaythroughTest : public ::testing::Test {
+protected:
+    // Lives after lives on one save, until the game is finished or a life ends otherwise than
+    // by the plan's quitting.
+    Playthrough play(int language, playthrough::Quit quit, bool tutorialOnly = false) {
+        Playthrough run;
+        playthrough::LifePlan plan;
+        plan.dataDir = folder.path();
+        plan.language = language;
+        plan.wall = eng::VirtualClock::kDefaultWall;
+        plan.quit = quit;
+        plan.tutorialOnly = tutorialOnly;
+        double played = 0;
+        std::set<std::string> told;
+        for (; run.lives < kMostLives && played < kGameSeconds; ++run.lives) {
+            plan.seed = run.lives + 1;
+            plan.seconds = kGameSeconds - played;
+            run.last = playthrough::live(plan);
+            played += run.last.wall - plan.wall;
+            plan.wall = run.last.wall + kQuitSeconds;
+            run.scenes.insert(run.last.scenes.begin(), run.last.scenes.end());
+            for (const std::string& finding : run.last.findings) {
+                if (told.insert(finding).second) run.findings.push_back(finding);
+            }
+            if (run.last.outcome != Outcome::Quit) break;
+        }
+        return run;
+    }
+
+    // Everything a player must not meet, then how far the game let the player come.
+    static void judge(const Playthrough& run, const std::set<int>& scenes = kAllScenes) {
+        std::ostringstream found;
+        for (const std::string& finding : run.findings) found << "\n  " << finding;
+        EXPECT_TRUE(run.findings.empty()) << run.findings.size() << " findings:" << found.str();
+        std::ostringstream entered;
+        for (int scene : run.scenes) entered << ' ' << scene;
+        const std::string where = "after " + std::to_string(run.lives + 1) +
+                                  " lives, having entered scenes" + entered.str();
+        switch (run.last.outcome) {
+            case Outcome::Finished:
+                EXPECT_EQ(run.scenes, scenes) << where;
+                return;
+            case Outcome::Unbuilt:
+                GTEST_SKIP() << run.last.why << ", a screen still to come; " << where;
+            default:
+                FAIL() << playthrough::outcomeName(run.last.outcome) << " " << where << ": "
+                       << run.last.why;
+        }
+    }
+
+    testutil::TempFolder folder;
+};
+
+// Each step is stored where the game would be killed next, so every one of them must lead on.
+TEST_F(PlaythroughTest, TheTutorialInEnglishQuittingAtEveryStep) {
+    judge(play(0, playthrough::Quit::AtEachStep, true), kTutorialScenes);
+}
+
+TEST_F(PlaythroughTest, TheTutorialInJapaneseInOneGo) {
+    judge(play(9, playthrough::Quit::Never, true), kTutorialScenes);
+}
+
+// To the end roll and back to the floor. Off until the player can raise the rank to the last
+// within the time a test may take.
+TEST_F(PlaythroughTest, DISABLED_TheWholeGameInJapaneseQuittingAtEveryRank) {
+    judge(play(9, playthrough::Quit::AtEachRank));
+}
+
+}  // namespace
