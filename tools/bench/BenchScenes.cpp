@@ -51,8 +51,8 @@ void BenchScenes::frame() {
 
 bool BenchScenes::show(int index) {
     KSceneManager& manager = *KSceneManager::sharedManager();
-    // The story of the last rise that has one (the rise to rank 10 goes to the ending).
-    if (index == kSceneRankup) manager.getSceneParameter().add(SceneRankup::kRankKey, 9);
+    // The story of the first rise, which every game tells.
+    if (index == kSceneRankup) manager.getSceneParameter().add(SceneRankup::kRankKey, 2);
     manager.changeScene(index, true);
     if (manager.getCurrentIndex() != index) return false;
     frame();
