@@ -85,14 +85,16 @@ void memoryOverAThousandChanges(benchmark::State& state) {
         }
     }
     double most = 0;
+    std::string where;
     for (const auto& [name, value] : figures) {
         if (name.rfind("textures MB in ", 0) == 0) {
-            most = std::max(most, value);
+            if (value > most) most = value, where = name.substr(15);
         } else {
             state.counters[name] = value;
         }
     }
     state.counters["textures MB at most"] = most;
+    state.SetLabel("the most textures in scene " + where);
 }
 
 }  // namespace
