@@ -44,7 +44,7 @@ inline void timeFramesAgainstSoftwareGl(benchmark::State& state,
     if (drawn) {
         state.counters["software GL ms"] = software / frames;
         state.counters["share %"] = 100 * cpu / software;
-        state.counters["draw calls"] = static_cast<double>(drawCalls);
+        state.counters["GL draw calls"] = static_cast<double>(drawCalls);
     } else {
         state.SetLabel("no offscreen GL: the software driver not measured");
     }

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 
-
 SoftwareGl::~SoftwareGl() {
     m_renderer.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
