@@ -11,6 +11,7 @@
 #include "framework/scene/KSceneManager.h"
 #include "screens/story/SceneRankup.h"
 #include "ui/system/MySceneIndex.h"
+#include "ui/tutorial/MyExplanationFlag.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace {
@@ -41,7 +42,19 @@ BenchScenes::BenchScenes() : m_diner(BenchDiner::shared()) {
     setting.storeLayout(director.frameSize(), director.visibleOrigin(), director.visibleSize());
     eng::Language::set(eng::Language::kEnglish);
     eng::Settings::shared().setInt(MyTutorialStep::kKey, MyTutorialStep::kAllFinish);
+    setExplanationsSeen(true);
     KSceneManager::sharedManager()->setSceneChangeListener(this);
+}
+
+void BenchScenes::setExplanationsSeen(bool seen) {
+    constexpr ExplanationId kExplanations = 6;  // ids 0 to 5
+    for (ExplanationId id = 0; id < kExplanations; ++id) {
+        if (seen) {
+            MyExplanationFlag::markClosed(id);
+        } else {
+            eng::Settings::shared().setBool(MyExplanationFlag::key(id), false);
+        }
+    }
 }
 
 void BenchScenes::frame() {

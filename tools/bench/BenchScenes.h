@@ -28,6 +28,9 @@ public:
     void goCold();
     // Frames until the screen's enter has finished (a second at most).
     void settle();
+    // Every screen's one-off explanation as closed, as a player long past the tutorial has
+    // them (the start), or as still to come.
+    void setExplanationsSeen(bool seen);
 
     KScene* onCreateScene(int index) override;
     void onChangeSecne(KScene* scene, int newIndex, int prevIndex) override;

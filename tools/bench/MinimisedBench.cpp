@@ -42,7 +42,12 @@ void pushWindowEvent(Uint8 what) {
 // else on the offscreen driver): two seconds in front, then minimised, and the whole process's
 // CPU time over five seconds of that, every thread included.
 int minimisedChild() {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The parent's choice of the offscreen driver for its own drawing is not this one's.
+    if (std::getenv("DISPLAY") == nullptr) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
     std::string folder =
         (std::filesystem::temp_directory_path() / "pomeldy-bench-window-XXXXXX").string();
     if (!mkdtemp(folder.data())) return 1;
@@ -96,6 +101,9 @@ void minimisedWindow(benchmark::State& state) {
         }
     }
     for (const auto& [name, value] : figures) state.counters[name] = value;
+    if (figures["on a display"] == 0) {
+        state.SetLabel("no display: the offscreen driver can't wait for events, SDL polls instead");
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr float kStep = 24;  // design units a frame, a quick flick's pace
 // from end to end and back, so that rows keep leaving and coming in.
 void scrollingListFrame(benchmark::State& state) {
     BenchScenes& scenes = BenchScenes::shared();
+    scenes.setExplanationsSeen(true);
     if (!scenes.show(kSceneCooking)) {
         state.SkipWithError("the cooking screen could not be built");
         return;
