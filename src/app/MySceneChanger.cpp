@@ -78,6 +78,11 @@ void MySceneChanger::onChangeSecne(KScene* scene, int newIndex, int prevIndex) {
     }
 }
 
+bool MySceneChanger::hasScene(int index) {
+    const SceneRow* row = rowOf(index);
+    return row && row->create;
+}
+
 const char* MySceneChanger::getSceneName(int index) {
     const SceneRow* row = rowOf(index);
     return row ? row->name : "";

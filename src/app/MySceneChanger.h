@@ -18,4 +18,6 @@ public:
     const char* getSceneName(int index) override;
 
     static bool cutsBetween(int newIndex, int prevIndex);
+    // False for an index outside 0 to 18 and for a screen the game doesn't have yet.
+    static bool hasScene(int index);
 };

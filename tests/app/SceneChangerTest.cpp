@@ -62,7 +62,11 @@ TEST_F(SceneChangerOnStage, MakesTheScenesItHasAndNothingElse) {
     MySceneChanger changer;
     eng::Ref<KScene> loading = changer.onCreateScene(0);
     EXPECT_NE(dynamic_cast<SceneLoading*>(loading.get()), nullptr);
-    for (int index : {-1, 19, 100}) EXPECT_EQ(changer.onCreateScene(index), nullptr) << index;
+    for (int index : {-1, 19, 100}) {
+        EXPECT_EQ(changer.onCreateScene(index), nullptr) << index;
+        EXPECT_FALSE(MySceneChanger::hasScene(index)) << index;
+    }
+    EXPECT_TRUE(MySceneChanger::hasScene(0));
 }
 
 TEST_F(SceneChangerOnStage, FadesThroughBlackForAFifthOfASecond) {

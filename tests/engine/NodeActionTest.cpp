@@ -43,6 +43,24 @@ TEST_F(NodeActions, ACallbackMayRemoveItsOwnNode) {
     EXPECT_EQ(scene->childCount(), 0u);
 }
 
+TEST_F(NodeActions, AFailedInitLeavesNoChildRunning) {
+    static int destroyed = 0;
+    struct Counted : eng::Node {
+        ~Counted() override { ++destroyed; }
+    };
+    struct Failing : eng::Node {
+        bool init() override {
+            auto* blinking = eng::create<Counted>();
+            blinking->runAction(eng::repeatForever(eng::delay(0.1f)));
+            addChild(blinking);
+            return false;
+        }
+    };
+    EXPECT_EQ(eng::create<Failing>(), nullptr);
+    frames(3);
+    EXPECT_EQ(destroyed, 1);
+}
+
 TEST_F(NodeActions, LeavingTheStagePausesAndCleanupStops) {
     int fired = 0;
     eng::Ref<eng::Node> node = eng::Node::create();

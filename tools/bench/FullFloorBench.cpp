@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "BenchDiner.h"
+#include "BenchFrames.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Language.h"
@@ -60,15 +61,12 @@ void fullFloorFrame(benchmark::State& state) {
     // Long enough for every guest to be in, and short of the bonus time's end.
     for (int i = 0; i < 60 * 8; ++i) frame();
 
-    std::size_t drawCalls = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    std::size_t drawCalls = director.lastFrame().drawCallCount();
+    timeFramesAgainstSoftwareGl(state, [&] {
+        drawCalls = std::max(drawCalls, director.lastFrame().drawCallCount());
         diner.cookUntilFull();
         diner.clock().advance(1.0 / 60);
-        state.ResumeTiming();
-        BenchDiner::frame();
-        drawCalls = std::max(drawCalls, director.lastFrame().drawCallCount());
-    }
+    });
     int inside = 0;
     diner.game().getVisittorContainer()->iterate([&](std::shared_ptr<MyVisitor> visitor, int) {
         inside += visitor->getState() > MyVisitor::kStateWait;

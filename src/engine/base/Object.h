@@ -47,6 +47,9 @@ T* create(Args&&... args) {
     T* object = new (std::nothrow) T();
     if (object == nullptr) return nullptr;
     if (!object->init(std::forward<Args>(args)...)) {
+        // What init set going (a child's endless action, a schedule) holds the nodes it runs
+        // on, which would outlive the object with everything they draw.
+        if constexpr (requires { object->cleanup(); }) object->cleanup();
         delete object;
         return nullptr;
     }

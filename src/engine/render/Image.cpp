@@ -44,6 +44,11 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, kMaxSide, kMaxSide);
+#ifdef PNG_IGNORE_ADLER32
+    // The chunks' CRCs already guard every compressed byte; the stream's own sum costs a tenth
+    // of a picture's decoding for nothing.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
@@ -65,8 +70,10 @@ bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_byte
 
 void premultiply(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += kChannels) {
-        unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * a + 127) / 255;
+        const unsigned a = pixels[i + 3];
+        // Most pixels are opaque, which the product leaves as they are, or clear.
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) pixels[i + c] = a == 0 ? 0 : (pixels[i + c] * a + 127) / 255;
     }
 }
 
