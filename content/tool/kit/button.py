@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from ..recipes import composed, frame
-from . import lettering, palette, shapes
+from . import icons, lettering, palette, shapes
 from .svg import Doc, el, group
 
 LINE = 3.0
@@ -40,7 +40,8 @@ def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=N
     room = width - 2 * MARGIN - height * 0.55
     top, body_h = MARGIN, height - 2 * MARGIN - SHADOW_DROP
     # The icon is half the face high, at most its drawn size, a little way before the caption.
-    icon_w = min(body_h * 0.5, ICON_SIZE) if icon else 0
+    scale = min(body_h * 0.5, ICON_SIZE) / ICON_SIZE
+    icon_w = icons.width(icon, scale) if icon else 0
     icon_room = icon_w + ICON_GAP if icon else 0
     room -= icon_room
     lettering.check_fit(caption, size, room, f"a {width} x {height} button")
@@ -78,10 +79,8 @@ def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=N
         words,
     )
     if icon:
-        from . import icons
-
         x = cx - lettering.width(caption, size) / 2 - ICON_GAP - icon_w / 2
-        doc.add(icons.draw(icon, x, cy, icon_w / ICON_SIZE))
+        doc.add(icons.draw(icon, x, cy, scale))
     return str(doc)
 
 
