@@ -44,7 +44,7 @@ def heading(language, ja, en, icon):
     """A panel's heading: its icon, and the caption clear of the widest icon (the pot's handles)."""
     caption = words(language, ja, en)
     w, h, size = 200, 34, 21
-    x = h + 10
+    x = h / 2 + 1 + icons.width("pot") / 2 + 6
     lettering.check_fit(caption, size, w - x - 3, "the panel heading")
     baseline = lettering.centred_baseline(caption, h / 2, size)
     doc = Doc(w, h)
@@ -76,7 +76,7 @@ def band_title(language, ja, en, size, width, icon, outline):
     h = 46
     doc = Doc(width, h)
     # The caption starts clear of the widest icon, the pot with its handles.
-    x = h + 8
+    x = h / 2 + icons.width("pot", h / 40) / 2 + 6
     lettering.check_fit(caption, size, width - x - 6, f"the {width} wide bar title")
     baseline = lettering.centred_baseline(caption, h / 2, size)
     doc.add(

@@ -3,12 +3,14 @@
 from dataclasses import dataclass
 
 from ..recipes import composed, frame
-from . import lettering, palette, shapes
+from . import icons, lettering, palette, shapes
 from .svg import Doc, el, group
 
 LINE = 3.0
 MARGIN = 2.0  # room for the outline inside the picture
 SHADOW_DROP = 4.0
+ICON_GAP = 6.0
+ICON_SIZE = 34.0  # an icon's width at scale 1
 
 
 @dataclass(frozen=True)
@@ -36,11 +38,14 @@ def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=N
     """
     size = size or caption_size(height)
     room = width - 2 * MARGIN - height * 0.55
-    icon_room = min(height * 0.62, 40) if icon else 0
+    top, body_h = MARGIN, height - 2 * MARGIN - SHADOW_DROP
+    # The icon is half the face high, at most its drawn size, a little way before the caption.
+    scale = min(body_h * 0.5, ICON_SIZE) / ICON_SIZE
+    icon_w = icons.width(icon, scale) if icon else 0
+    icon_room = icon_w + ICON_GAP if icon else 0
     room -= icon_room
     lettering.check_fit(caption, size, room, f"a {width} x {height} button")
     doc = Doc(width, height)
-    top, body_h = MARGIN, height - 2 * MARGIN - SHADOW_DROP
     lip = round(body_h * 0.13)
     if pressed:
         top += lip * 0.6 + SHADOW_DROP * 0.5
@@ -74,10 +79,8 @@ def draw(width, height, caption, style=PRIMARY, size=None, pressed=False, icon=N
         words,
     )
     if icon:
-        from . import icons
-
-        x = cx - lettering.width(caption, size) / 2 - icon_room / 2
-        doc.add(icons.draw(icon, x, cy, body_h * 0.5 / 34))
+        x = cx - lettering.width(caption, size) / 2 - ICON_GAP - icon_w / 2
+        doc.add(icons.draw(icon, x, cy, scale))
     return str(doc)
 
 

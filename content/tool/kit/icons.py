@@ -253,3 +253,12 @@ ICONS = {
 def draw(name, cx, cy, scale=1.0):
     """The icon `name` centred at (cx, cy); 34 units across at scale 1."""
     return group(ICONS[name](), transform=f"translate({cx:.2f} {cy:.2f}) scale({scale:.3f})")
+
+
+# Most icons keep within 34 units; these reach further, with their handles or rays.
+WIDE = {"pot": 46, "bulb": 42}
+
+
+def width(name, scale=1.0):
+    """How wide the icon `name` is drawn at `scale`, for setting a caption clear of it."""
+    return WIDE.get(name, 34) * scale

@@ -270,12 +270,13 @@ def title_plate(width, height, caption, size, icon=None, colour=palette.VERMILIO
     x = width / 2
     room = width - 2 * tail - 24
     if icon:
-        isize = (h - 6) * 0.8
+        scale = (h - 6) * 0.8 / 34
+        isize = icons.width(icon, scale)
         room -= isize + 6
         x += (isize + 6) / 2
         parts.append(
             icons.draw(icon, x - lettering.width(caption, size) / 2 - isize / 2 - 6, inset +
-                       (h - 6) / 2, isize / 34)
+                       (h - 6) / 2, scale)
         )  # fmt: skip
     lettering.check_fit(caption, size, room, f"the {width} x {height} title")
     parts.append(

@@ -1,7 +1,11 @@
 #include "ui/list/MyScrollView.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kEmptyLabelSize = 24;
+// Kept off the list's edges; a message wider than that wraps onto a second line.
+constexpr float kEmptyLabelMargin = 24;
 }  // namespace
 
 bool MyScrollViewBase::initWithViewSize(eng::Size viewSize, int kind) {
@@ -20,7 +24,9 @@ bool MyScrollViewBase::initWithViewSize(eng::Size viewSize, int kind) {
 }
 
 bool MyScrollViewBase::addEmptyLabel(const std::string& text, eng::Color3 colour) {
-    m_emptyLabel = eng::Label::create(text, "", kEmptyLabelSize);
+    const eng::Size box{std::max(m_viewSize.width - 2 * kEmptyLabelMargin, 1.0f), 0};
+    m_emptyLabel = eng::Label::create(text, "", kEmptyLabelSize, box, eng::HAlign::Centre,
+                                      eng::VAlign::Centre);
     if (!m_emptyLabel) return false;
     m_emptyLabel->setColor(colour);
     m_emptyLabel->setAnchorPoint({0.5f, 0.5f});
