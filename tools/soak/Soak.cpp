@@ -139,11 +139,12 @@ void Soak::input() {
         frames(chance(2) ? chance(20) / 100.0 : chance(300) / 100.0);
     } else if (roll < 920) {
         player.away(chance(2) ? chance(60) : chance(48 * 3600));
-    } else if (roll < 950 && loaded()) {
+    } else if (roll < 950) {
         // Every index the scene table may hold, so that a screen added later is visited too; the
-        // loading scene is the start's, which each start of the game goes through.
+        // loading scene is the start's, which each start of the game goes through, and the
+        // others are reached only from a loaded save.
         std::string error;
-        drive::DriveSession::set({"scene", 1 + chance(kSceneReplay)}, error);
+        if (loaded()) drive::DriveSession::set({"scene", 1 + chance(kSceneReplay)}, error);
     } else if (roll < 955) {
         // The device's date set a year off for a while, then put right.
         eng::VirtualClock& clock = m_session.clock();
@@ -151,8 +152,6 @@ void Soak::input() {
         clock.setWall(clock.wallSeconds() + jump);
         frames(chance(120) / 60.0);
         clock.setWall(clock.wallSeconds() - jump);
-    } else if (roll < 950) {
-        tapSomethingSeen();
     } else {
         answerWrongly();
     }
