@@ -2,6 +2,8 @@
 // at most the frame that was being drawn, and plays on.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -16,6 +18,11 @@ constexpr long long kDefaultWall = 1704067200;
 // Checks the save after a kill; the next start plays on from it.
 void expectWholeSave(const std::string& folder, const SoakRun& killed, long long& clock) {
     const std::string file = folder + "/d.dat";
+    if (!std::filesystem::exists(file)) {
+        // Killed before the game made its file.
+        EXPECT_EQ(killed.lastClock(), -1) << killed.describe();
+        return;
+    }
     SaveFile save(file);
     ASSERT_TRUE(save.isOpen()) << save.error();
     const auto tables = save.query("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
