@@ -109,9 +109,10 @@ SoakRun playOn(SoakLaunch launch, long long inputs, int* starts) {
     }
     SoakRun run;
     int n = 0;
-    // Enough starts for any player; more would be a game that quits by itself.
-    constexpr int kMostStarts = 200;
-    while (n < kMostStarts) {
+    // A random player finds the exit every hundred inputs or so; far more starts than that would
+    // be a game that quits by itself.
+    const long long mostStarts = 200 + inputs / 20;
+    while (n < mostStarts) {
         launch.args = args;
         // Each start makes moves of its own, and comes after the last one on the wall clock.
         launch.args.insert(launch.args.end(),
