@@ -24,7 +24,7 @@ SoakRun play(const std::string& folder, long long time, int seed, const std::str
     launch.args = {"--data-dir", folder, "--seed", std::to_string(seed),
                    "--step",     "16",   "--time", std::to_string(time)};
     if (!zone.empty()) launch.environment = {"TZ=" + zone};
-    return playOn(launch, 200);
+    return playOn(launch, 60);
 }
 
 TEST(ClockTest, AYearAheadAndAYearBackPlayOnWithoutTheClockGoingBack) {

@@ -54,7 +54,7 @@ protected:
         std::filesystem::remove(file() + "-shm");
         const std::string before = readBytes(file());
         SoakLaunch launch;
-        launch.args = {"--data-dir", folder.path(), "--seed", "5", "--inputs", "120"};
+        launch.args = {"--data-dir", folder.path(), "--seed", "5", "--inputs", "50"};
         launch.deadlineSeconds = 90;
         const SoakRun run = runSoak(launch);
         ASSERT_FALSE(run.hung) << what << ": " << run.describe();

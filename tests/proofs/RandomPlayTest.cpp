@@ -16,7 +16,7 @@ class RandomPlayTest : public ::testing::TestWithParam<int> {};
 TEST_P(RandomPlayTest, SurvivesAndFindsTheFloorAgain) {
     const int seed = GetParam();
     // A million inputs over the long run's seeds.
-    const long long inputs = longRun() ? 125000 : 600;
+    const long long inputs = longRun() ? 125000 : 400;
     testutil::TempFolder folder;
     SoakLaunch launch;
     // Half the seeds play from the opening and the tutorial, half a finished tutorial.

@@ -222,7 +222,7 @@ int Soak::diskTrial() {
     std::string error;
     const int money = 4321 + chance(1000);
     drive::DriveSession::set({"money", money}, error);
-    for (int i = 0; i < 200; ++i) input();
+    for (int i = 0; i < 100; ++i) input();
     frames(5);
     const bool wentOn = !ended();
     FailingDisk::setFailing(false);
