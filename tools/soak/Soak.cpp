@@ -124,7 +124,7 @@ void Soak::input() {
     } else if (roll < 680) {
         player.drag(anywhere(), anywhere());
     } else if (roll < 740) {
-        // A second finger, put down or lifted while the first may be down.
+        // A second finger, put down and held across the moves that follow, then lifted.
         const eng::Vec2 p = anywhere();
         if (m_secondFinger) {
             eng::Director::shared().touchesEnded({{1, p.x, p.y}});
