@@ -77,6 +77,15 @@ protected:
         SaveFile save(file());
         return save.query("SELECT name FROM pragma_table_info('" + table + "')");
     }
+    // A table the template left empty gets one ordinary row of ones, for its values to go wild.
+    void ensureRow(const std::string& table) {
+        std::string ones;
+        for (std::size_t i = 0; i < columns(table).size(); ++i) ones += i ? ", 1" : "1";
+        SaveFile save(file());
+        ASSERT_TRUE(save.exec("INSERT INTO " + table + " SELECT " + ones +
+                              " WHERE NOT EXISTS (SELECT 1 FROM " + table + ")"))
+            << table << ": " << save.error();
+    }
     // False when the column refuses the value (an id that must be a whole number, or unique).
     bool setColumn(const std::string& table, const std::string& column, const std::string& value) {
         SaveFile save(file());
@@ -120,6 +129,7 @@ TEST_F(DamagedSaveTest, WildValuesInAnyColumnAreRefusedOrPlayed) {
     for (const std::string& table : names) {
         if (!longRun()) {
             copyTemplate();
+            ensureRow(table);
             const std::string value = kWild[random() % kWild.size()];
             int taken = 0;
             for (const std::string& column : columns(table))
@@ -132,6 +142,7 @@ TEST_F(DamagedSaveTest, WildValuesInAnyColumnAreRefusedOrPlayed) {
         for (const std::string& column : columns(table)) {
             for (const std::string& value : kWild) {
                 copyTemplate();
+                ensureRow(table);
                 if (!setColumn(table, column, value)) continue;
                 expectClearOrSound(table + "." + column + " = " + value);
                 if (HasFatalFailure()) return;
