@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ModelStory.h"
 #include "model/farm/MyFarmItemKinds.h"
 
@@ -168,6 +170,29 @@ TEST_F(Farm, GrandpaGivesTwentyOfTheScarcestFoodstuffs) {
     const long wait = grandpa->getEndTime() - grandpa->getStartTime();
     EXPECT_GE(wait, 3600);
     EXPECT_LE(wait, 5400);
+}
+
+// A damaged row's start time would overflow the growth's sums; a clock set back is kept.
+TEST(FarmRow, AStartTimeNoClockGaveStartsThePlotAgain) {
+    eng::VirtualClock clock(1704067200);
+    eng::Clock::install(&clock);
+    const long now = 1704067200;
+    const struct {
+        long saved, restored;
+    } cases[] = {{now - 30, now - 30},
+                 {now + 3600, now + 3600},
+                 {-1, now},
+                 {std::numeric_limits<long>::min(), now},
+                 {std::numeric_limits<long>::max(), now}};
+    struct Row : MyFarmItem {
+        Row(long start, long end)
+            : MyFarmItem(nullptr, kAreaTree, 1, kObjectNone, 1, start, end, false, true) {}
+    };
+    for (const auto& c : cases) {
+        Row plot(c.saved, now + 60);
+        EXPECT_EQ(plot.getStartTime(), c.restored) << c.saved;
+    }
+    eng::Clock::install(nullptr);
 }
 
 TEST_F(FarmStory, AProduceSproutedButNotSavedIsDrawnAgainAfterAReload) {

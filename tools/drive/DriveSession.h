@@ -41,11 +41,14 @@ public:
     // The player's moves, for a program that decides them as it goes.
     Player& player() { return m_player; }
     double wallSeconds() const { return m_clock.wallSeconds(); }
+    // The virtual clock, for a program that sets the wall clock as a player changing the date.
+    eng::VirtualClock& clock() { return m_clock; }
+    // Carries out one `set` line, as a script's would be.
+    static bool set(const Set& set, std::string& error);
 
 private:
     bool openGl();
     std::vector<std::string> audioCalls();
-    static bool set(const Set& set, std::string& error);
     std::vector<std::string> hostCalls();
 
     DriveOptions m_options;

@@ -13,6 +13,14 @@ constexpr long kPresetGrowth = 10;
 
 long now() { return static_cast<long>(eng::Clock::now()); }
 
+// A start no clock of ours gave (before the epoch, or centuries ahead) would overflow the growth's
+// sums: such a plot starts again from the load.
+long restoredStart(long startTime) {
+    constexpr long kCentury = 100L * 365 * 24 * 3600;
+    const long n = now();
+    return startTime < 0 || startTime > n + kCentury ? n : startTime;
+}
+
 }  // namespace
 
 MyFarmItem::MyFarmItem(MyFarmContainer* container, Area area, ObjectId object, bool purchased)
@@ -27,9 +35,9 @@ MyFarmItem::MyFarmItem(MyFarmContainer* container, Area area, long long id, Obje
       m_foodstuff(stuff),
       m_sprouted(sprouted),
       m_purchased(purchased),
-      m_startTime(startTime),
+      m_startTime(restoredStart(startTime)),
       m_endTime(endTime),
-      m_elapsed(std::max(0L, now() - startTime)),
+      m_elapsed(std::max(0L, now() - m_startTime)),
       m_object(object) {}
 
 MyFarmItem::~MyFarmItem() { MyDatabaseManager::sharedManager()->removeUpdateInterface(this); }
