@@ -6,6 +6,7 @@ Places come from the layout: labels stand from x 111 with their lower edges betw
 the leaderboard button at (433, 794) and the back button 7 above the bottom of the game area.
 """
 
+from setting import options, settings
 from story import sets
 from tool.kit import button, palette, panel, rooms
 from tool.kit.kitchen import bilingual, label, title_plate
@@ -67,4 +68,6 @@ def frames():
 OUTPUTS = [
     atlas("image/report_textures", frames()),
     picture("image/report_background.png", composed("report sheet", ledger()), sets.SIZE),
+    *settings.OUTPUTS,
+    *options.OUTPUTS,
 ]

@@ -11,6 +11,7 @@
 #include "screens/kitchen/SceneMenuCreate.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
 #include "screens/setting/SceneReport.h"
+#include "screens/setting/SceneSetting.h"
 #include "screens/story/SceneEnding.h"
 #include "screens/story/SceneEndroll.h"
 #include "screens/story/SceneOpening.h"
@@ -49,7 +50,7 @@ constexpr SceneRow kScenes[] = {
     {"ShoppingCookware", [] { return static_cast<KScene*>(SceneShoppingCookware::scene()); }},
     {"ShoppingFurniture", [] { return static_cast<KScene*>(SceneShoppingFurniture::scene()); }},
     {"ShoppingRecipe", [] { return static_cast<KScene*>(SceneShoppingRecipe::scene()); }},
-    {"Setting", nullptr},
+    {"Setting", [] { return static_cast<KScene*>(SceneSetting::scene()); }},
     {"Report", [] { return static_cast<KScene*>(SceneReport::scene()); }},
     {"Replay", [] { return static_cast<KScene*>(SceneReplay::scene()); }},
 };
