@@ -5,9 +5,10 @@ These pictures are loaded by one name in either language, so each caption carrie
 words with the English beneath them; "OK" reads the same in both.
 """
 
-from tool.kit import button, lettering, palette
+from tool.kit import button, lettering, palette, shapes
+from tool.kit.shade import shaded
 from tool.kit.kitchen import stepper, title_plate
-from tool.kit.svg import Doc, group
+from tool.kit.svg import Doc, el, group
 from tool.recipes import composed, digits, picture
 
 LABEL = (340, 60)
@@ -15,46 +16,47 @@ STEPPER = (84, 84)
 BUTTON = (200, 84)
 
 
-def two_lines(doc_text, cx, top, japanese, english, size, on_dark):
+def two_lines(doc_text, cx, top, japanese, english, size):
     """Japanese words over their English, centred at cx from top."""
     small = round(size * 0.62)
-    if on_dark:
-        words = lettering.letter(
-            japanese, cx, lettering.centred_baseline(japanese, top + size / 2, size), size,
-            palette.WHITE, palette.INK, 4,
-        ) + lettering.letter(
-            english, cx, lettering.centred_baseline(english, top + size + 4 + small / 2, small),
-            small, palette.YOLK, palette.INK, 3,
-        )  # fmt: skip
-    else:
-        words = lettering.on_cream(japanese, cx, top + size / 2, size) + lettering.on_cream(
-            english, cx, top + size + 2 + small / 2, small, palette.WOOD_DARK
-        )
+    words = lettering.on_cream(japanese, cx, top + size / 2, size) + lettering.on_cream(
+        english, cx, top + size + 2 + small / 2, small, palette.WOOD_DARK
+    )
     return doc_text.replace("</svg>", str(words) + "</svg>")
+
+
+def tag(w, h):
+    """A cream tag with a warm outline, so that words read over the dimmed screen."""
+    doc = Doc(w, h)
+    d = shapes.slab(3, 3, w - 6, h - 8, (h - 8) / 2)
+    doc.add(
+        el("path", d=shapes.slab(3, 6, w - 6, h - 8, (h - 8) / 2), fill=palette.INK, opacity=0.3),
+        shaded(doc, d, palette.CREAM_LIGHT, palette.CREAM_SHADE, shift=(0, -3)),
+    )
+    return doc
 
 
 def volume_title(japanese, english):
     w, h = LABEL
-    lettering.check_fit(japanese, 28, w - 8, "a volume title")
-    lettering.check_fit(english, 17, w - 8, "a volume title")
-    return two_lines(str(Doc(w, h)), w / 2, 2, japanese, english, 28, True)
+    lettering.check_fit(japanese, 24, w - 40, "a volume title")
+    lettering.check_fit(english, 15, w - 40, "a volume title")
+    return two_lines(str(tag(w, h)), w / 2, 8, japanese, english, 24)
 
 
 def title():
     text = title_plate(420, 76, "サウンド設定", 32)
     lettering.check_fit("Sound", 18, 200, "the options' title")
-    word = lettering.letter(
-        "Sound", 210, lettering.centred_baseline("Sound", 84, 18), 18, palette.WHITE,
-        palette.INK, 3,
-    )  # fmt: skip
+    word = lettering.on_cream("Sound", 210, 83, 18, palette.WOOD_DARK)
     return text, word
 
 
 def options_title():
     plate, word = title()
     doc = Doc(420, 96)
+    under = str(tag(120, 34))
     inner = plate[plate.index(">", plate.index("<svg")) + 1 : plate.rindex("</svg>")]
-    doc.add(group(inner), word)
+    inner_tag = under[under.index(">", under.index("<svg")) + 1 : under.rindex("</svg>")]
+    doc.add(group(inner_tag, transform="translate(150 62)"), group(inner), word)
     return str(doc)
 
 
@@ -62,7 +64,7 @@ def cancel_button():
     w, h = BUTTON
     body = button.draw(w, h, "", button.SECONDARY)
     lettering.check_fit("キャンセル", 24, w - 50, "the Cancel button")
-    return two_lines(body, w / 2, 10, "キャンセル", "Cancel", 24, False)
+    return two_lines(body, w / 2, 10, "キャンセル", "Cancel", 24)
 
 
 OUTPUTS = [
