@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "ModelStory.h"
 #include "model/menu/MyMenuTable.h"
@@ -346,6 +347,30 @@ TEST_F(Visitors, StateNamesArePrintable) {
                  "kStateWaitAtRegisiter");
     EXPECT_STREQ(MyVisitor::getVisitorStateName(static_cast<State>(19)), "Unknown");
     EXPECT_STREQ(MyVisitor::getVisitorStateName(static_cast<State>(-1)), "Unknown");
+}
+
+}  // namespace
+
+namespace {
+
+// A saved container time that no clock of ours gave reads as now, instead of overflowing the
+// microseconds the visitors' timers count in.
+TEST(VisitorContainerRow, ATimeNoClockGaveReadsAsNow) {
+    eng::VirtualClock clock(1704067200);
+    eng::Clock::install(&clock);
+    const long now = 1704067200;
+    const struct {
+        long saved, restored;
+    } cases[] = {{now - 30, now - 30},
+                 {-1, now},
+                 {std::numeric_limits<long>::min(), now},
+                 {std::numeric_limits<long>::max(), now}};
+    for (const auto& c : cases) {
+        MyVisitorContainer container;
+        container.setNowTime(c.saved);
+        EXPECT_EQ(container.getNowTime(), c.restored) << c.saved;
+    }
+    eng::Clock::install(nullptr);
 }
 
 }  // namespace

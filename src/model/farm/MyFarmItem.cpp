@@ -4,6 +4,7 @@
 
 #include "engine/system/Clock.h"
 #include "model/game/MyGameManager.h"
+#include "model/game/MyModelClock.h"
 #include "model/save/MyDatabaseManager.h"
 
 namespace {
@@ -12,14 +13,6 @@ namespace {
 constexpr long kPresetGrowth = 10;
 
 long now() { return static_cast<long>(eng::Clock::now()); }
-
-// A start no clock of ours gave (before the epoch, or centuries ahead) would overflow the growth's
-// sums: such a plot starts again from the load.
-long restoredStart(long startTime) {
-    constexpr long kCentury = 100L * 365 * 24 * 3600;
-    const long n = now();
-    return startTime < 0 || startTime > n + kCentury ? n : startTime;
-}
 
 }  // namespace
 
@@ -35,7 +28,8 @@ MyFarmItem::MyFarmItem(MyFarmContainer* container, Area area, long long id, Obje
       m_foodstuff(stuff),
       m_sprouted(sprouted),
       m_purchased(purchased),
-      m_startTime(restoredStart(startTime)),
+      // A start no clock of ours gave starts the plot again from the load.
+      m_startTime(MyModelClock::restoredEpochSeconds(startTime)),
       m_endTime(endTime),
       m_elapsed(std::max(0L, now() - m_startTime)),
       m_object(object) {}

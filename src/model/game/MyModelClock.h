@@ -17,4 +17,11 @@ struct MyModelClock {
     static long toEpochSeconds(System time) {
         return static_cast<long>(std::chrono::floor<std::chrono::seconds>(time).count());
     }
+    // A saved wall-clock second that no clock of ours gave (before the epoch, or a century or
+    // more ahead) would overflow the sums made with it: it reads as now.
+    static long restoredEpochSeconds(long saved) {
+        constexpr long kCentury = 100L * 365 * 24 * 3600;
+        const long now = static_cast<long>(eng::Clock::now());
+        return saved < 0 || saved > now + kCentury ? now : saved;
+    }
 };

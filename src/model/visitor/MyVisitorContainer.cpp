@@ -118,7 +118,7 @@ bool MyVisitorContainer::goneHome(MyVisitor& visitor) {
 }
 
 void MyVisitorContainer::setNowTime(long seconds) {
-    m_systemTime = MyModelClock::fromEpochSeconds(seconds);
+    m_systemTime = MyModelClock::fromEpochSeconds(MyModelClock::restoredEpochSeconds(seconds));
     const MyModelClock::System away = MyModelClock::systemNow() - m_systemTime;
     m_steadyTime =
         MyModelClock::steadyNow() - std::chrono::duration_cast<MyModelClock::Steady>(away);
