@@ -17,6 +17,7 @@
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
+#include "screens/kitchen/KitchenTest.h"
 #include "screens/kitchen/MyMenuCreateResultLayer.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
 #include "ui/system/MySceneIndex.h"
@@ -31,18 +32,6 @@ struct Attempt {
     int cookware = 0;
     int menu = -1;
     bool known = false;
-};
-
-// The creation result made by the game's own factory; a probe scene stands in for every other
-// screen, so that a test sees where the result leads.
-class ResultSceneChanger : public fwtest::TestSceneChanger {
-public:
-    KScene* onCreateScene(int index) override {
-        if (log) log->push_back("create " + std::to_string(index));
-        if (index == kSceneMenuCreateResult) return SceneMenuCreateResult::scene();
-        return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
-                                               log);
-    }
 };
 
 // A new game in a folder of its own, the design's stage with a 50 high banner, a sound device
@@ -178,7 +167,8 @@ protected:
         eng::Files::setAssetsRoot(to.string());
     }
 
-    ResultSceneChanger scenes;
+    // The creation result made by the game's own factory, probes for every other screen.
+    kitchentest::KitchenSceneChanger scenes{{kSceneMenuCreateResult}};
     WritableFolder folder;
     testutil::TempFolder assets;
     std::string assetsRoot;

@@ -10,16 +10,6 @@
 
 namespace kitchentest {
 
-// The kitchen's scenes with menu creation among them.
-class MenuCreateSceneChanger : public KitchenSceneChanger {
-public:
-    KScene* onCreateScene(int index) override {
-        if (index != kSceneMenuCreate) return KitchenSceneChanger::onCreateScene(index);
-        if (log) log->push_back("create " + std::to_string(index));
-        return SceneMenuCreate::scene();
-    }
-};
-
 // Menu creation on a new game whose tutorial is over, reached from a probe of the floor.
 class MenuCreateTest : public KitchenTest {
 protected:
@@ -78,7 +68,8 @@ protected:
         return next ? next->parameterSeen : std::map<int, std::string>{};
     }
 
-    MenuCreateSceneChanger creating;
+    // The kitchen's scenes with menu creation among them.
+    KitchenSceneChanger creating{{kSceneCooking, kSceneMenu, kSceneMenuCreate}};
     MyMenuCreateFoodstuffLayer* bench = nullptr;
 };
 
