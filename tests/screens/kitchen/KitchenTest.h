@@ -7,11 +7,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/MySceneChanger.h"
 #include "engine/TempFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -21,6 +19,7 @@
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
+#include "screens/GameScenesChanger.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
 #include "ui/system/MySceneIndex.h"
@@ -64,25 +63,6 @@ public:
 private:
     std::string m_previous;
     testutil::TempFolder m_folder;
-};
-
-// The kitchen's screens that a test names, made by the game's own factory (the cooking screen
-// and the menu book unless told otherwise); a probe scene stands in for every other screen, so
-// that a test sees where the kitchen leads.
-class KitchenSceneChanger : public fwtest::TestSceneChanger {
-public:
-    explicit KitchenSceneChanger(std::set<int> real = {kSceneCooking, kSceneMenu})
-        : m_real(std::move(real)) {}
-    KScene* onCreateScene(int index) override {
-        if (log) log->push_back("create " + std::to_string(index));
-        if (m_real.count(index)) return m_game.onCreateScene(index);
-        return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index), fwtest::ProbeSpec{},
-                                               log);
-    }
-
-private:
-    std::set<int> m_real;
-    MySceneChanger m_game;
 };
 
 // A new game in a folder of its own, the stage of the design's size with a 50 high banner, a
@@ -185,7 +165,8 @@ protected:
     }
 
     WritableFolder folder;
-    KitchenSceneChanger kitchen;
+    // The cooking screen and the menu book; probes for every other screen.
+    screenstest::GameScenesChanger kitchen{{kSceneCooking, kSceneMenu}};
     eng::NullAudioDevice* audio = nullptr;
 };
 

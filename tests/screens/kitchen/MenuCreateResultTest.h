@@ -17,7 +17,7 @@
 #include "framework/SceneFixture.h"
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
-#include "screens/kitchen/KitchenTest.h"
+#include "screens/GameScenesChanger.h"
 #include "screens/kitchen/MyMenuCreateResultLayer.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
 #include "ui/system/MySceneIndex.h"
@@ -168,7 +168,7 @@ protected:
     }
 
     // The creation result made by the game's own factory, probes for every other screen.
-    kitchentest::KitchenSceneChanger scenes{{kSceneMenuCreateResult}};
+    screenstest::GameScenesChanger scenes{{kSceneMenuCreateResult}};
     WritableFolder folder;
     testutil::TempFolder assets;
     std::string assetsRoot;

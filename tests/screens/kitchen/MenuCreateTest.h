@@ -69,7 +69,7 @@ protected:
     }
 
     // The kitchen's scenes with menu creation among them.
-    KitchenSceneChanger creating{{kSceneCooking, kSceneMenu, kSceneMenuCreate}};
+    screenstest::GameScenesChanger creating{{kSceneCooking, kSceneMenu, kSceneMenuCreate}};
     MyMenuCreateFoodstuffLayer* bench = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "framework/WritableFolder.h"
 #include "model/game/MyGameManager.h"
 #include "model/game/MyShopRank.h"
+#include "screens/GameScenesChanger.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
 #include "screens/town/SceneShoppingFoodstuff.h"
@@ -23,30 +24,6 @@
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace towntest {
-
-// The town's own scenes; a probe stands in for every other screen, so that a test sees where
-// the town sends the player.
-class TownSceneChanger : public fwtest::TestSceneChanger {
-public:
-    KScene* onCreateScene(int index) override {
-        if (log) log->push_back("create " + std::to_string(index));
-        switch (index) {
-            case kSceneShopping:
-                return SceneShopping::scene();
-            case kSceneShoppingFoodstuff:
-                return SceneShoppingFoodstuff::scene();
-            case kSceneShoppingCookware:
-                return SceneShoppingCookware::scene();
-            case kSceneShoppingFurniture:
-                return SceneShoppingFurniture::scene();
-            case kSceneShoppingRecipe:
-                return SceneShoppingRecipe::scene();
-            default:
-                return eng::create<fwtest::ProbeScene>("Scene" + std::to_string(index),
-                                                       fwtest::ProbeSpec{}, log);
-        }
-    }
-};
 
 // A new game in a folder of its own, the town's scene factory behind the switcher, English
 // texts and a sound device that records what the player hears. Touches are in design units,
@@ -171,7 +148,10 @@ protected:
         void onLoading(MyGameManager*, float, const char*) override {}
     } loading;
     WritableFolder folder;
-    TownSceneChanger town;
+    // The town's own scenes; probes for every other screen.
+    screenstest::GameScenesChanger town{{kSceneShopping, kSceneShoppingFoodstuff,
+                                         kSceneShoppingCookware, kSceneShoppingFurniture,
+                                         kSceneShoppingRecipe}};
     eng::NullAudioDevice* audio = nullptr;
 };
 
