@@ -286,19 +286,27 @@ def ribbon(width, height, colour, shade):
 
 
 def cloud(width, height):
-    """A sorry grey-blue cloud behind the words of a failure or a dish made before."""
+    """A sorry grey-blue cloud behind the words of a failure or a dish made before: one soft
+    outline round puffs of several sizes, shaded from the upper left, and a little drizzle."""
     doc = Doc(width, height)
-    d = ""
-    bumps = [(0.14, 0.6, 0.16), (0.3, 0.42, 0.22), (0.5, 0.38, 0.24), (0.7, 0.42, 0.22),
-             (0.86, 0.6, 0.16), (0.5, 0.68, 0.3)]  # fmt: skip
-    for fx, fy, fr in bumps:
-        d += shapes.blob(width * fx, height * fy, width * fr, height * fr * 1.7)
+    w, h = width, height
+    puffs = [(0.1, 0.62, 0.08, 0.22), (0.22, 0.44, 0.12, 0.34), (0.38, 0.34, 0.14, 0.36),
+             (0.56, 0.3, 0.15, 0.36), (0.73, 0.4, 0.13, 0.34), (0.88, 0.58, 0.09, 0.26),
+             (0.3, 0.66, 0.2, 0.22), (0.68, 0.66, 0.2, 0.22)]  # fmt: skip
+    d = "".join(shapes.blob(w * fx, h * fy, w * rx, h * ry) for fx, fy, rx, ry in puffs)
+    edge = "#6F7FA0"
+    gleam = (f"M{w * 0.2:.1f} {h * 0.36:.1f}Q{w * 0.27:.1f} {h * 0.16:.1f} {w * 0.36:.1f} "
+             f"{h * 0.12:.1f}M{w * 0.5:.1f} {h * 0.06:.1f}Q{w * 0.56:.1f} {h * 0.03:.1f} "
+             f"{w * 0.62:.1f} {h * 0.06:.1f}")  # fmt: skip
     doc.add(
-        el("path", d=d, fill=palette.INK, opacity=0.15, transform="translate(0 5)"),
+        el("path", d=d, fill=palette.INK, opacity=0.15, transform="translate(0 4)"),
+        # The outline under the fills, so that the puffs meet in one edge.
+        el("path", d=d, fill=edge, stroke=edge, stroke_width=5),
         el("path", d=d, fill="#B9C6DA"),
-        el("path", d=d, fill="#D3DDEB", transform="translate(-3 -4)"),
-        el("path", d=d, fill="none", stroke="#6F7FA0", stroke_width=2),
-    )
+        group(el("path", d=d, fill="#D3DDEB", transform="translate(-3 -4)"),
+              clip_path=doc.clip(d)),
+        el("path", d=gleam, fill="none", stroke=palette.WHITE, stroke_width=3, opacity=0.7),
+    )  # fmt: skip
     return str(doc)
 
 
