@@ -268,7 +268,7 @@ def background():
     ]
     doc.add(
         rooms.tiles(doc, 0, 690, accent=palette.tint(palette.LEAF, 0.7)),
-        rooms.noren(doc, 0, 42, palette.VERMILION, panels=4, x0=170, x1=550, mark=False),
+        rooms.noren(doc, 14, 44, palette.VERMILION, panels=4, x0=170, x1=550, mark=False),
         rooms.shelf(doc, 98, 166, 160, things),
         rooms.counter(doc, 690, 960),
         rooms.glow(360, 790, 300, 90, palette.YOLK, 0.3),

@@ -536,7 +536,7 @@ def room(doc):
     """The stage: a warm tiled wall, a shelf on each side, and the counter the dish lands on."""
     doc.add(
         rooms.tiles(doc, 0, 620, accent=palette.tint(palette.SAKURA, 0.4)),
-        rooms.noren(doc, 0, 60, palette.INDIGO, panels=6, x0=90, x1=630),
+        rooms.noren(doc, 14, 58, palette.INDIGO, panels=6, x0=90, x1=630),
         rooms.shelf(doc, 96, 300, 120, [rooms.jar(doc, 110, 300, 30, 40, palette.LEAF),
                                         rooms.jar(doc, 150, 300, 36, 52, palette.VERMILION)]),
         rooms.shelf(doc, 504, 300, 120, [rooms.jar(doc, 524, 300, 36, 48, palette.INDIGO),
