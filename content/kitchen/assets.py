@@ -223,14 +223,15 @@ def cell_frames():
             (48, 48),
             kitchen.stepper(48, 48, False, palette.CREAM_LIGHT, palette.CREAM_SHADE),
         ),
+        # Centred at 448, it stays clear of the plus button, whose left edge is at 469.
         bilingual(
             "cooking_cell_label_pieces.png",
-            (54, 28),
+            (42, 28),
             lambda lang: kitchen.label(
-                54,
+                42,
                 28,
                 {"ja": "杯", "en": "bowls"}[lang],
-                {"ja": 19, "en": 14}[lang],
+                {"ja": 19, "en": 12}[lang],
                 palette.WOOD_DARK,
                 align="centre",
             ),
