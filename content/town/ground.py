@@ -230,30 +230,29 @@ def lot(base, a, b, margin=12):
     return group(*parts)
 
 
-def plaza(doc):
-    """The festival square: the block between X7, X8, X6 and X5, paved."""
-    inset = 30
-    c = [g.P["X7"], g.P["X8"], g.P["X6"], g.P["X5"]]
+def block(corners, inset):
+    """The ground between four crossings, drawn in from each by `inset` towards the middle,
+    and that middle."""
+    c = [g.P[name] for name in corners]
     cx = sum(p[0] for p in c) / 4
     cy = sum(p[1] for p in c) / 4
     pts = []
     for x, y in c:
         dx, dy = cx - x, cy - y
         n = math.hypot(dx, dy)
-        pts.append((x + dx / n * inset * 1.7, y + dy / n * inset * 1.7))
+        pts.append((x + dx / n * inset, y + dy / n * inset))
+    return pts, (cx, cy)
+
+
+def plaza(doc):
+    """The festival square: the block between X7, X8, X6 and X5, paved."""
+    pts, _ = block(("X7", "X8", "X6", "X5"), 30 * 1.7)
     return poly(pts, PAVING, line=1.4, ink=PAVING_LINE)
 
 
 def park(doc, rng):
     """The park in the block between X4, X5, X3 and X2: a lawn, a pond and a path."""
-    c = [g.P["X4"], g.P["X5"], g.P["X3"], g.P["X2"]]
-    cx = sum(p[0] for p in c) / 4
-    cy = sum(p[1] for p in c) / 4
-    pts = []
-    for x, y in c:
-        dx, dy = cx - x, cy - y
-        n = math.hypot(dx, dy)
-        pts.append((x + dx / n * 52, y + dy / n * 52))
+    pts, (cx, cy) = block(("X4", "X5", "X3", "X2"), 52)
     lawn = poly(pts, GRASS_LIGHT, line=1.4, ink=GRASS_DARK)
     pond = shapes.blob(cx + 30, cy + 16, 48, 22, lean=0.1)
     walk = (
