@@ -36,7 +36,7 @@ def panel_background(slots):
                stroke_width=2.4, stroke_dasharray="6 7")
         )  # fmt: skip
     if len(slots) == 1:
-        doc.add(kitchen.well(158, h - 53 - 40, 364, 46, 20, fill=palette.CREAM))
+        doc.add(kitchen.well(152, h - 53 - 40, 370, 46, 20, fill=palette.CREAM))
     return str(doc)
 
 
@@ -56,10 +56,12 @@ def heading(language, ja, en, icon):
 
 
 def touch_label(language):
+    """The blinking prompt. Centred on the panels, 236 wide, it lies inside the cookware panel's
+    name box, clear of the well beside it."""
     caption = words(language, "タッチして選んでね", "Tap to choose")
-    w, h = 320, 40
+    w, h = 236, 40
     doc = Doc(w, h)
-    size = 21
+    size = 19
     lettering.check_fit(caption, size, w - 60, "the touch label")
     doc.add(
         el("path", d=shapes.slab(2, 2, w - 4, h - 4, 18), fill=palette.CREAM_LIGHT,
@@ -176,7 +178,7 @@ def main_frames():
                   lambda lang: heading(lang, "食材", "Foodstuffs", "greens")),
         bilingual("create_label_cookware.png", (200, 34),
                   lambda lang: heading(lang, "調理器具", "Cookware", "pot")),
-        bilingual("create_label_touch.png", (320, 40), touch_label),
+        bilingual("create_label_touch.png", (236, 40), touch_label),
         bilingual("create_button_reset.png", (120, 44), lambda lang: button.draw(
             120, 44, words(lang, "リセット", "Reset"), button.SECONDARY, 17)),
         bilingual("create_button_develop.png", (340, 110), lambda lang: button.draw(
