@@ -6,6 +6,9 @@ tops 226 and 438 below the screen's, so they keep 12 apart), picker rows 540 x 2
 540 x 197, hint rows 540 x 247, the pickers' bars 56 and 91 high.
 """
 
+from shops.common import title as shop_title
+from shops.themes import COOKWARE
+
 from tool.kit import button, icons, kitchen, lettering, palette, rooms, shapes
 from tool.kit.kitchen import bilingual, pair, single
 from tool.kit.shade import shaded
@@ -15,7 +18,6 @@ from tool.recipes import atlas, composed, picture
 PANEL = (540, 200)
 SLOTS = [80 + i * ((540 - 520) / 3 + 120) for i in range(4)]  # the slots' centres, from the left
 ORANGE, ORANGE_INK = "#FF7800", "#8C3A00"  # the foodstuff picker's bars, (255, 120, 0)
-GREEN, GREEN_INK = "#34CB99", "#17664B"  # the cookware picker's bars, (52, 203, 153)
 BAR_BUTTON = (150, 70)
 
 
@@ -237,8 +239,8 @@ def ingredient_cell_frames():
 
 def cookware_scene_frames():
     frames = [
-        bilingual("cookware_title.png", (300, 46), lambda lang: band_title(
-            lang, "調理器具をえらぶ", "Cookware", 22, 300, "pot", GREEN_INK)),
+        # The cookware shop shows this title too: it is a plate like the other shops' titles.
+        shop_title(COOKWARE, "調理器具をえらぶ", "Cookware"),
     ]  # fmt: skip
     frames += pair("cookware_button_back", BAR_BUTTON, "もどる", "Back", button.SECONDARY)
     frames += pair("cookware_button_ok", BAR_BUTTON, "決定", "OK", button.PRIMARY)
