@@ -7,7 +7,7 @@ tops 226 and 438 below the screen's, so they keep 12 apart), picker rows 540 x 2
 """
 
 from shops.common import title as shop_title
-from shops.themes import COOKWARE
+from shops.themes import COOKWARE, FOODSTORE
 
 from tool.kit import button, icons, kitchen, lettering, palette, rooms, shapes
 from tool.kit.kitchen import bilingual, pair, single
@@ -205,8 +205,7 @@ def main_frames():
 
 def ingredient_scene_frames():
     frames = [
-        bilingual("create_ingredient_title.png", (220, 46), lambda lang: band_title(
-            lang, "食材をえらぶ", "Foodstuffs", 22, 220, "greens", ORANGE_INK)),
+        shop_title(FOODSTORE, "食材をえらぶ", "Foodstuffs", "create_ingredient_title.png", (220, 46)),
         single("create_ingredient_selected_background.png", (285, 44),
                count_pill(285, 44, 96, ORANGE)),
         bilingual("create_ingredient_label_selected.png", (150, 28), lambda lang: kitchen.label(
