@@ -17,7 +17,7 @@ from tool.recipes import atlas, composed, picture
 
 PANEL = (540, 200)
 SLOTS = [80 + i * ((540 - 520) / 3 + 120) for i in range(4)]  # the slots' centres, from the left
-ORANGE, ORANGE_INK = "#FF7800", "#8C3A00"  # the foodstuff picker's bars, (255, 120, 0)
+ORANGE = "#FF7800"  # the foodstuff picker's bars, (255, 120, 0)
 BAR_BUTTON = (150, 70)
 
 
@@ -71,22 +71,6 @@ def touch_label(language):
         icons.draw("finger", 26, h / 2 + 1, 0.85),
         lettering.on_cream(caption, w / 2 + 16, h / 2, size, palette.VERMILION_INK),
     )  # fmt: skip
-    return str(doc)
-
-
-def band_title(language, ja, en, size, width, icon, outline):
-    """White lettering outlined in the bar's own dark, an icon before it."""
-    caption = words(language, ja, en)
-    h = 46
-    doc = Doc(width, h)
-    # The caption starts clear of the widest icon, the pot with its handles.
-    x = h / 2 + icons.width("pot", h / 40) / 2 + 6
-    lettering.check_fit(caption, size, width - x - 6, f"the {width} wide bar title")
-    baseline = lettering.centred_baseline(caption, h / 2, size)
-    doc.add(
-        icons.draw(icon, h / 2, h / 2, h / 40),
-        lettering.letter(caption, x, baseline, size, palette.WHITE, outline, anchor="start"),
-    )
     return str(doc)
 
 
