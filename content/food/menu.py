@@ -242,13 +242,14 @@ DISHES = {
         g.GREEN_DIAMONDS,
         [rice(22), pool("#E8B97A", 62, 58, 32, 6, 22)],
         [
+            place(sea.squid_tempura, 88, 44, 10, 1.1),
             place(veg.eggplant_tempura, 38, 50, -30, 1.1),
-            place(sea.squid_tempura, 90, 56, 20, 1.1),
-            place(sea.tempura_shrimp, 57, 56, 12, 0.84),
-            place(sea.tempura_shrimp, 77, 58, 32, 0.84),
-            place(veg.shishito_tempura, 96, 64, -35, 0.8),
+            # The shrimps lie back, so that the bowl needn't shrink for their tails.
+            place(sea.tempura_shrimp, 52, 58, 38, 0.84),
+            place(sea.tempura_shrimp, 70, 62, 56, 0.84),
+            place(veg.shishito_tempura, 98, 62, -35, 0.8),
         ],
-        scale=0.79,
+        scale=0.9,
     ),
     23: dish(
         g.RED_SWIRLS,
