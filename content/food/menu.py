@@ -36,6 +36,12 @@ from .bases import (
     miso_soup,
 )
 
+
+def arare_round(points):
+    """Rice crackers strewn round a tea bowl's rim, each at (x, y)."""
+    return row(pantry.arare, [(x, y, 0, 1.3) for x, y in points])
+
+
 DISHES = {
     1: dish(
         g.CREAM_DOTS,
@@ -83,17 +89,7 @@ DISHES = {
         g.TEAL_RINGS,
         [place(sea.salmon_flakes, 58, 38, 0, 2.2), place(sea.nori_strips, 84, 44, 0, 1.3)],
         [
-            row(
-                pantry.arare,
-                [
-                    (24, 62, 0, 1.3),
-                    (34, 70, 0, 1.3),
-                    (94, 66, 0, 1.3),
-                    (104, 58, 0, 1.3),
-                    (84, 72, 0, 1.3),
-                    (48, 74, 0, 1.3),
-                ],
-            )
+            arare_round([(24, 62), (34, 70), (94, 66), (104, 58), (84, 72), (48, 74)]),
         ],
     ),
     8: chazuke(
@@ -110,34 +106,14 @@ DISHES = {
         g.PINK,
         [place(sea.nori_strips, 74, 44, 0, 1.4), place(pantry.plum, 58, 36, 0, 1.5)],
         [
-            row(
-                pantry.arare,
-                [
-                    (22, 60, 0, 1.3),
-                    (30, 70, 0, 1.3),
-                    (98, 64, 0, 1.3),
-                    (106, 56, 0, 1.3),
-                    (84, 72, 0, 1.3),
-                    (44, 74, 0, 1.3),
-                ],
-            )
+            arare_round([(22, 60), (30, 70), (98, 64), (106, 56), (84, 72), (44, 74)]),
         ],
     ),
     11: chazuke(
         g.BROWN_LEAVES,
         [place(sea.nori_strips, 84, 46, 0, 1.4), place(sea.tarako_piece, 58, 38, -10, 1.6)],
         [
-            row(
-                pantry.arare,
-                [
-                    (24, 62, 0, 1.3),
-                    (32, 72, 0, 1.3),
-                    (96, 66, 0, 1.3),
-                    (104, 56, 0, 1.3),
-                    (80, 74, 0, 1.3),
-                    (52, 76, 0, 1.3),
-                ],
-            )
+            arare_round([(24, 62), (32, 72), (96, 66), (104, 56), (80, 74), (52, 76)]),
         ],
     ),
     12: dish(
