@@ -12,13 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MySceneChanger.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/system/Language.h"
-#include "framework/SceneFixture.h"
-#include "framework/WritableFolder.h"
-#include "model/game/MyGameManager.h"
-#include "model/game/MyShopRank.h"
+#include "screens/NewGameTest.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace storytest {
@@ -64,32 +58,11 @@ inline Rig rigOf(const std::string& stem) {
     return rig;
 }
 
-// A new game in a folder of its own, the stage, a platform side and a sound device that record
-// what they are told, in the language of the test.
-class ScreensTest : public fwtest::SceneTest {
+// A new game with the story's screens, in the language of the test.
+class ScreensTest : public screenstest::NewGameTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        auto device = std::make_unique<eng::NullAudioDevice>(true);
-        audio = device.get();
-        eng::Audio::shared().setDevice(std::move(device));
-        manager.setSceneChangeListener(&screens);
-        struct : MyGameManagerLoadingEventListener {
-            void onLoading(MyGameManager*, float, const char*) override {}
-        } loading;
-        ASSERT_TRUE(game().initialize(&loading));
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::Audio::shared().setDevice(nullptr);
-    }
+    ISceneChangeListener& screens() override { return m_screens; }
 
-    static MyGameManager& game() { return *MyGameManager::sharedManager(); }
-    static void reachRank(ShopRank rank) {
-        const int missing = MyShopRank::kSteps[rank - MyShopRank::kFirst].fromPoints -
-                            game().getTotalExperiencePoints();
-        if (missing > 0) game().addExperiencePoints(missing);
-    }
     // Enters index from the scene at from, which is a probe.
     void enterFrom(int from, int index) {
         manager.changeScene(from, false);
@@ -97,7 +70,6 @@ protected:
         manager.changeScene(index, false);
         frames(2);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
     void tapAt(eng::Vec2 p) {
         director.touchesBegan({{1, p.x, 960 - p.y}});
         director.touchesEnded({{1, p.x, 960 - p.y}});
@@ -128,9 +100,8 @@ protected:
     }
     bool japanese() const { return eng::Language::current() == eng::Language::kJapanese; }
 
-    WritableFolder folder;
-    ScreensChanger screens;
-    eng::NullAudioDevice* audio = nullptr;
+private:
+    ScreensChanger m_screens;
 };
 
 // The same in both languages.
