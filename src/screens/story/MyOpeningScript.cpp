@@ -21,7 +21,7 @@ constexpr MyStoryStep kOpening[] = {
        "Rice... eggs...\nand 300 bars of chocolate\nleft over from my shop..."}}},
     {{emi(2),
       kName,
-      {"チョコレートはもう\n一生分見たよ...", "I've seen enough chocolate\nfor a lifetime..."}}},
+      {"チョコレートはもう\n一生分見たよ...", "I've seen enough\nchocolate for a lifetime..."}}},
     {{emi(3),
       kName,
       {"ひらめいた！\nごはんに何かのせるだけで\nりっぱなごちそうじゃん！",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "app/MySceneChanger.h"
 #include "screens/NewGameTest.h"
+#include "ui/speak/MySpeakLayer.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace storytest {
@@ -58,6 +60,16 @@ inline Rig rigOf(const std::string& stem) {
     return rig;
 }
 
+// The line on a bubble when it doesn't read as written: set smaller to fit, or broken where
+// the box chose rather than where the line says. Empty when it fits.
+inline std::string misfit(const MySpeakLayer* bubble) {
+    const eng::Label* text = bubble->getText();
+    const std::string& line = text->string();
+    const auto lines = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n') + 1);
+    if (!text->didShrink() && text->layout().lines.size() == lines) return {};
+    return line;
+}
+
 // A new game with the story's screens, in the language of the test.
 class ScreensTest : public screenstest::NewGameTest {
 protected:
@@ -75,11 +87,15 @@ protected:
         director.touchesEnded({{1, p.x, 960 - p.y}});
     }
     // Taps the bubble every 4 s (longer than any animation a line waits for) until the scene
-    // changes or stop says so; the number of taps, or -1 when it never does.
+    // changes or stop says so; the number of taps, or -1 when it never does. Each line the
+    // bubble, when given, shows before its tap that doesn't read as written goes to misfits.
     template <class Stop>
-    int tapUntil(int most, Stop stop) {
+    int tapUntil(int most, Stop stop, const std::function<MySpeakLayer*()>& bubble = {}) {
         for (int taps = 1; taps <= most; ++taps) {
             seconds(4);
+            if (MySpeakLayer* shown = bubble ? bubble() : nullptr) {
+                if (std::string line = misfit(shown); !line.empty()) misfits.push_back(line);
+            }
             tapAt({360, 200});
             seconds(0.5f);
             if (stop()) return taps;
@@ -99,6 +115,8 @@ protected:
         return std::find(list.begin(), list.end(), item) != list.end();
     }
     bool japanese() const { return eng::Language::current() == eng::Language::kJapanese; }
+
+    std::vector<std::string> misfits;
 
 private:
     ScreensChanger m_screens;
