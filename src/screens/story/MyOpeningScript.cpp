@@ -39,7 +39,7 @@ constexpr MyStoryStep kOpening[] = {
     {{emi(1),
       kNone,
       {"あっ！ 商店街の空き店舗！\n大家さんに頼みこめば\nなんとかなるかも！",
-       "Oh! The empty shop\non the high street! If I\nbeg the landlady..."}},
+       "Oh! The empty shop\non the high street!\nIf I beg the landlady..."}},
      {.skeleton = kStreet, .animation = "scene1", .place = true, .skin = true},
      MyStoryFadeIn::kNone,
      waitAfter()},
