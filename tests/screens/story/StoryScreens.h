@@ -19,13 +19,13 @@
 
 namespace storytest {
 
-// The ending, the end roll, the replay menu, the settings and the report are real; every other
-// screen is a probe that only says it was made.
+// The stories, the replay menu, the settings and the report are real; every other screen is a
+// probe that only says it was made.
 class ScreensChanger : public ISceneChangeListener {
 public:
     KScene* onCreateScene(int index) override {
-        for (int real : {kSceneEnding, kSceneEndroll, kSceneRankup, kSceneSetting, kSceneReport,
-                         kSceneReplay}) {
+        for (int real : {kSceneOpening, kSceneEnding, kSceneEndroll, kSceneRankup, kSceneSetting,
+                         kSceneReport, kSceneReplay}) {
             if (index != real) continue;
             // A screen the game doesn't have yet is a probe too.
             if (KScene* scene = m_game.onCreateScene(index)) return scene;
