@@ -635,10 +635,66 @@ def petal():
     return str(doc)
 
 
-def puff():
+def _fade(doc, stops, focus=(0.5, 0.5)):
+    """A radial fill over its shape's box: (offset, colour, opacity) stops, lit at `focus`."""
+    name = doc.uid("fade")
+    body = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    doc.define(
+        f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5" fx="{focus[0]}" '
+        f'fy="{focus[1]}">{body}</radialGradient>'
+    )
+    return f"url(#{name})"
+
+
+def glow():
+    """A point of light: a soft halo with a four-pointed glint, long rays upright and across
+    and short ones between, all fading to nothing; the emitter tints it gold."""
     s = 64
     doc = Doc(s, s)
-    doc.add(rooms.glow(s / 2, s / 2, s / 2 - 1, s / 2 - 1, palette.WHITE, 0.9, 7))
+    c = s / 2
+    halo = _fade(doc, [(0, palette.WHITE, 0.9), (0.35, palette.WHITE, 0.4), (1, palette.WHITE, 0)])
+    ray = _fade(doc, [(0, palette.WHITE, 1), (0.6, palette.WHITE, 0.5), (1, palette.WHITE, 0)])
+    parts = [el("circle", cx=c, cy=c, r=c - 1, fill=halo)]
+    for turn, reach, waist in ((0, c - 1, 4.5), (45, c * 0.55, 3)):
+        d = (
+            f"M{c} {c - reach}Q{c + waist * 0.3} {c - waist * 0.3} {c + reach} {c}"
+            f"Q{c + waist * 0.3} {c + waist * 0.3} {c} {c + reach}"
+            f"Q{c - waist * 0.3} {c + waist * 0.3} {c - reach} {c}"
+            f"Q{c - waist * 0.3} {c - waist * 0.3} {c} {c - reach}Z"
+        )
+        parts.append(el("path", d=d, fill=ray, transform=f"rotate({turn} {c} {c})"))
+    parts.append(el("circle", cx=c, cy=c, r=5, fill=palette.WHITE))
+    doc.add(*parts)
+    return str(doc)
+
+
+# The smoke's lumps: (x, y, radius), a cauliflower heap, its biggest lumps low.
+LUMPS = ((24, 38, 17), (41, 39, 16), (32, 24, 15), (16, 26, 10), (47, 25, 11), (33, 47, 12))
+
+
+def smoke():
+    """A puff of smoke: overlapping soft lumps, each lit from the upper left and fading at its
+    rim, so the puff's edge is lumpy and soft; the emitter greys it."""
+    s = 64
+    doc = Doc(s, s)
+    parts = [
+        el(
+            "ellipse",
+            cx=32,
+            cy=40,
+            rx=26,
+            ry=18,
+            fill=_fade(doc, [(0, "#B9B9BF", 0.55), (1, "#B9B9BF", 0)]),
+        )
+    ]
+    for x, y, r in LUMPS:
+        lump = _fade(
+            doc,
+            [(0, palette.WHITE, 0.8), (0.6, "#F0F0F3", 0.55), (1, "#E0E0E5", 0)],
+            focus=(0.42, 0.38),
+        )  # fmt: skip
+        parts.append(el("circle", cx=x, cy=y, r=r, fill=lump))
+    doc.add(*parts)
     return str(doc)
 
 
@@ -689,7 +745,7 @@ OUTPUTS = [
     skeleton("skeleton/result_scene", result_rig(), regions()),
     picture("particles/result_sparkle.png", composed("sparkle", sparkle())),
     picture("particles/result_petal.png", composed("petal", petal())),
-    picture("particles/result_glow.png", composed("glow", puff())),
-    picture("particles/result_smoke.png", composed("smoke", puff())),
+    picture("particles/result_glow.png", composed("glow", glow())),
+    picture("particles/result_smoke.png", composed("smoke", smoke())),
     *PARTICLES,
 ]
