@@ -18,6 +18,7 @@
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
 #include "framework/scene/KSceneManager.h"
+#include "model/farm/MyFarmTuning.h"
 #include "model/game/MyGameManager.h"
 #include "start/GameStart.h"
 #include "ui/tutorial/MyTutorialStep.h"
@@ -27,6 +28,14 @@ namespace drive {
 namespace {
 
 eng::Director& director() { return eng::Director::shared(); }
+
+void discoverStartingFoodstuffs(MyGameManager& game) {
+    for (const MyFarmStartingPlot& plot : MyFarmTuning::kStartingFarm) {
+        if (!plot.bought) continue;
+        MyFoodstuffItem* stuff = game.getFoodstuffContainer()->getItem(plot.stuff);
+        if (stuff && !stuff->isDiscoverd()) stuff->setDiscoverd(true, false);
+    }
+}
 
 // Mesa keeps a few allocations when its driver is unloaded, and the leak checker can match them
 // to the suppressed driver only while the driver's code is still mapped.
@@ -185,6 +194,9 @@ bool DriveSession::set(const Set& set, std::string& error) {
         if (game && game->isValidId()) {
             game->setFinishTutorial(set.value == MyTutorialStep::kAllFinish);
             if (set.value > MyTutorialStep::kCookingFinish) game->startTime(false);
+            // The farm's mission gathers the starting plots, which finds their foodstuffs; the
+            // pickers list only found ones.
+            if (set.value >= MyTutorialStep::kMissionFarmEnd) discoverStartingFoodstuffs(*game);
         }
         return true;
     }
