@@ -94,9 +94,7 @@ bool MyFarmSpeakLayer::init(MyFarmLayer* farmLayer) {
     m_farmLayer = farmLayer;
     m_language = eng::Language::current();
     const bool japanese = m_language == eng::Language::kJapanese;
-    const MyLanguageAtlas atlas(kAtlasStem, m_language);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem, m_language).batch(m_cache);
     if (batch == nullptr) return false;
     m_background = m_cache.createWithSpriteFrameName(kBackground);
     m_name = m_cache.createWithSpriteFrameName(kName);

@@ -26,9 +26,7 @@ eng::Rect MyMenuCreateCookwareItemLayer::sheetCell(MyCookwareItem::CookwareId id
 
 bool MyMenuCreateCookwareItemLayer::init() {
     if (!eng::Layer::init()) return false;
-    const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(MyMenuCreateAtlas::kMain).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

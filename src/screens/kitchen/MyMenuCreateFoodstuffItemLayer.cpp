@@ -30,9 +30,7 @@ eng::Rect MyMenuCreateFoodstuffItemLayer::sheetCell(MyFoodstuffItem::StuffId id)
 bool MyMenuCreateFoodstuffItemLayer::init(MyMenuCreateFoodstuffLayer* workbench) {
     if (workbench == nullptr || !eng::Layer::init()) return false;
     m_workbench = workbench;
-    const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(MyMenuCreateAtlas::kMain).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

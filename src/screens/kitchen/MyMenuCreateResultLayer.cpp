@@ -110,8 +110,7 @@ MyMenuCreateResultLayer::~MyMenuCreateResultLayer() { stopDrumroll(); }
 bool MyMenuCreateResultLayer::init(SceneMenuCreateResult* scene, eng::Size size,
                                    eng::Vec2 validOrigin, eng::Size validSize) {
     if (scene == nullptr || !eng::Layer::init()) return false;
-    const MyLanguageAtlas atlas(kAtlasStem, m_language);
-    m_atlasNode = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_atlasNode = MyLanguageAtlas(kAtlasStem, m_language).batch(m_cache);
     if (!m_atlasNode) return false;
     addChild(m_atlasNode, kZAtlas);
 

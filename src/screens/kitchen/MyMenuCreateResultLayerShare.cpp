@@ -86,8 +86,7 @@ void MyMenuCreateResultLayer::buildShareMembers() {
     }
 
     // Without the card the picture shows the dish alone.
-    const MyLanguageAtlas card(kCardStem, m_language);
-    m_shareCardNode = m_cache.createSpriteBatchNode(card.image.c_str(), card.plist.c_str());
+    m_shareCardNode = MyLanguageAtlas(kCardStem, m_language).batch(m_cache);
     if (!m_shareCardNode) return;
     m_shareCardNode->setVisible(false);
     addChild(m_shareCardNode, 0);

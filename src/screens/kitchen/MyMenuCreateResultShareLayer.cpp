@@ -64,9 +64,7 @@ bool MyMenuCreateResultShareLayer::init(MyMenuCreateResultLayer* resultLayer,
     m_resultLayer = resultLayer;
     m_stuffId = stuffId;
 
-    const MyLanguageAtlas atlas(kAtlasStem);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     eng::Sprite* background = m_cache.createWithSpriteFrameName("result_share_background.png");
     eng::Sprite* title = m_cache.createWithSpriteFrameName("result_share_label_title.png");
     eng::Sprite* foodstuff = m_cache.createSprite(kFoodstuffSheet);

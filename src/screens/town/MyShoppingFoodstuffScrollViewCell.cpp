@@ -47,8 +47,7 @@ MyShoppingFoodstuffScrollViewCell* MyShoppingFoodstuffScrollViewCell::create() {
 }
 
 bool MyShoppingFoodstuffScrollViewCell::init() {
-    const MyLanguageAtlas atlas(kAtlasStem);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, -1);
     m_background = m_cache.createWithSpriteFrameName(kBackground);

@@ -133,8 +133,7 @@ bool MyShoppingLayer::init(SceneShopping* scene, const eng::Size& backgroundSize
     m_batch->setPosition(0, 0);
     addChild(m_batch, kZBatch);
     m_carManager.initialize(m_batch, kZCars);
-    const MyLanguageAtlas labels(kLabelStem);
-    if (m_cache.loadTextureAtlas(labels.image.c_str(), labels.plist.c_str()).expired()) {
+    if (!MyLanguageAtlas(kLabelStem).load(m_cache)) {
         return false;
     }
 

@@ -33,9 +33,7 @@ MyShoppingPaymentLayer::~MyShoppingPaymentLayer() {
 
 bool MyShoppingPaymentLayer::init() {
     if (!eng::Layer::init()) return false;
-    const MyLanguageAtlas atlas(kAtlasStem);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

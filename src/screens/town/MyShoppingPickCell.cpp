@@ -9,8 +9,7 @@ constexpr float kDescriptionSize = 20;
 
 bool MyShoppingPickCell::init(const MyShoppingPickCellLayout& layout) {
     m_layout = &layout;
-    const MyLanguageAtlas atlas(layout.atlasStem);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(layout.atlasStem).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, 0);
     m_background = m_cache.createWithSpriteFrameName(layout.background);
