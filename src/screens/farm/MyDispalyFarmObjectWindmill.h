@@ -21,8 +21,6 @@ public:
     int hitTouch() override;
     void startAnimation() override;
 
-    eng::Sprite* getSails() const { return m_sails; }
-
 private:
     eng::Ref<eng::Sprite> m_sails;
 };
