@@ -23,7 +23,8 @@ public:
 
     ~MyDispalyFarmObject() override;
 
-    virtual bool initWithFilePath(const std::string& frameName, std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::string& frameName,
+                                  const std::shared_ptr<MyFarmItem>& plot);
     // The plot still exists and its produce is ready.
     virtual bool hasItem();
     // Collects the produce; the foodstuff collected, or -1.

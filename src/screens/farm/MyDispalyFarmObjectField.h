@@ -11,7 +11,7 @@ public:
     }
 
     using MyDispalyFarmObject::initWithFilePath;
-    virtual bool initWithFilePath(std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::shared_ptr<MyFarmItem>& plot);
     void onSprouted(MyFarmItem* plot) override;
     void startAnimation() override;
 

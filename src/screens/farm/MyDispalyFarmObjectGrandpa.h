@@ -12,7 +12,7 @@ public:
     }
 
     using MyDispalyFarmObject::initWithFilePath;
-    virtual bool initWithFilePath(std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::shared_ptr<MyFarmItem>& plot);
     // Always -1.
     int hitTouch() override;
     void onSprouted(MyFarmItem* plot) override;

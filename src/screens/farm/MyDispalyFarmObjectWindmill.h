@@ -17,7 +17,7 @@ public:
 
     using MyDispalyFarmObject::initWithFilePath;
     virtual bool initWithFilePath(const std::string& bodyFrame, const std::string& sailsFrame,
-                                  std::shared_ptr<MyFarmItem> plot);
+                                  const std::shared_ptr<MyFarmItem>& plot);
     int hitTouch() override;
     void startAnimation() override;
 

@@ -35,7 +35,7 @@ public:
     ~MyFarmLayer() override;
 
     // Places the sprite of one plot; false only for an empty plot.
-    bool onIterate(MyFarmContainer& container, std::shared_ptr<MyFarmItem> plot);
+    bool onIterate(MyFarmContainer& container, const std::shared_ptr<MyFarmItem>& plot);
 
     void onCompleteAnimateCloud1();
     void onCompleteAnimateCloud2();

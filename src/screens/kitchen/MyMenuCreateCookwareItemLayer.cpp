@@ -19,9 +19,7 @@ constexpr float kNameSize = 24;
 }  // namespace
 
 eng::Rect MyMenuCreateCookwareItemLayer::sheetCell(MyCookwareItem::CookwareId id) {
-    const int cell = id < 0 ? 0 : id;
-    return {static_cast<float>(cell % kSheetColumns) * kSheetCell,
-            static_cast<float>(cell / kSheetColumns) * kSheetCell, kSheetCell, kSheetCell};
+    return eng::Rect::gridCell(id < 0 ? 0 : id, kSheetColumns, kSheetCell);
 }
 
 bool MyMenuCreateCookwareItemLayer::init() {

@@ -22,9 +22,7 @@ constexpr float kResetDrop = 5;
 }  // namespace
 
 eng::Rect MyMenuCreateFoodstuffItemLayer::sheetCell(MyFoodstuffItem::StuffId id) {
-    const int cell = id < 0 ? 0 : id;
-    return {static_cast<float>(cell % kSheetColumns) * kSheetCell,
-            static_cast<float>(cell / kSheetColumns) * kSheetCell, kSheetCell, kSheetCell};
+    return eng::Rect::gridCell(id < 0 ? 0 : id, kSheetColumns, kSheetCell);
 }
 
 bool MyMenuCreateFoodstuffItemLayer::init(MyMenuCreateFoodstuffLayer* workbench) {

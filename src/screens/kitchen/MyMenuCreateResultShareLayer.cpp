@@ -80,9 +80,9 @@ bool MyMenuCreateResultShareLayer::init(MyMenuCreateResultLayer* resultLayer,
     title->setPosition(size.width / 2, kTitleLift + title->contentSize().height / 2);
     batch->addChild(title, 1);
 
-    const float cell = MyMenuCreateResultIngredientSprite::kCell;
-    const int columns = MyMenuCreateResultIngredientSprite::kColumns;
-    foodstuff->setTextureRect({(stuffId % columns) * cell, (stuffId / columns) * cell, cell, cell});
+    foodstuff->setTextureRect(eng::Rect::gridCell(stuffId,
+                                                  MyMenuCreateResultIngredientSprite::kColumns,
+                                                  MyMenuCreateResultIngredientSprite::kCell));
     foodstuff->setScale(kFoodstuffScale);
     foodstuff->setPosition(size.width / 2, kFoodstuffY);
     addChild(foodstuff, 1);

@@ -119,9 +119,7 @@ void MyShoppingFoodstuffScrollViewCell::setFoodstuffName(const char* text) {
 }
 
 void MyShoppingFoodstuffScrollViewCell::setFoodstuffSprite(int stuffId) {
-    m_picture->setTextureRect({static_cast<float>(stuffId % kPictureColumns) * kPictureCell,
-                               static_cast<float>(stuffId / kPictureColumns) * kPictureCell,
-                               kPictureCell, kPictureCell});
+    m_picture->setTextureRect(eng::Rect::gridCell(stuffId, kPictureColumns, kPictureCell));
     m_picture->setVisible(true);
 }
 

@@ -101,9 +101,7 @@ void MyShoppingPickCell::setPrice(int price) {
 }
 
 void MyShoppingPickCell::setSprite(int id) {
-    const float cell = m_layout->pictureCell;
-    const int columns = m_layout->pictureColumns;
-    m_picture->setTextureRect({static_cast<float>(id % columns) * cell,
-                               static_cast<float>(id / columns) * cell, cell, cell});
+    m_picture->setTextureRect(
+        eng::Rect::gridCell(id, m_layout->pictureColumns, m_layout->pictureCell));
     m_picture->setVisible(true);
 }

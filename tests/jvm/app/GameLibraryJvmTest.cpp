@@ -175,7 +175,7 @@ double alike(const std::vector<unsigned char>& a, const std::vector<unsigned cha
         for (std::size_t c = 0; c < 3; ++c) near = near && std::abs(a[i + c] - b[i + c]) <= 8;
         same += near ? 1 : 0;
     }
-    return double(same) / double(a.size() / 4);
+    return double(same) / (double(a.size()) / 4);
 }
 
 // Share of the lower middle of a frame (where the speech box's blank paper lies below its first
