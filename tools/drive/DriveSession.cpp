@@ -21,6 +21,7 @@
 #include "model/farm/MyFarmTuning.h"
 #include "model/game/MyGameManager.h"
 #include "start/GameStart.h"
+#include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace drive {
@@ -171,13 +172,13 @@ bool DriveSession::start(const char* argv0, std::string& error) {
 
 bool DriveSession::set(const Set& set, std::string& error) {
     if (set.what == "scene") {
-        if (set.value < 0 || set.value > 18) {
+        if (set.value < kSceneLoading || set.value > kSceneReplay) {
             error = "there is no scene " + std::to_string(set.value);
             return false;
         }
         // The rank-up story is of the rank the game has reached, as the floor would ask for it.
         MyGameManager* game = MyGameManager::sharedManager();
-        if (set.value == 5 && game && game->isValidId()) {
+        if (set.value == kSceneRankup && game && game->isValidId()) {
             KSceneManager::sharedManager()->getSceneParameter().add(0, game->getRank());
         }
         KSceneManager::sharedManager()->changeScene(set.value, true);
