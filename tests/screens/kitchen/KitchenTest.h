@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "engine/TempFolder.h"
 #include "engine/system/Files.h"
+#include "screens/AssetsWith.h"
 #include "screens/GameScreenTest.h"
 #include "screens/kitchen/SceneCooking.h"
 #include "screens/kitchen/SceneMenu.h"
@@ -22,40 +22,24 @@
 namespace kitchentest {
 
 // The game's assets as they are but for one frame of the kitchen's scene atlas, which the
-// atlas no longer names; the assets root while it lives.
-class AssetsWithoutFrame {
+// atlas no longer names.
+class AssetsWithoutFrame : public screenstest::AssetsWith {
 public:
-    explicit AssetsWithoutFrame(const std::string& frame) : m_previous(eng::Files::assetsRoot()) {
-        namespace fs = std::filesystem;
-        const fs::path from(m_previous);
-        const fs::path to(m_folder.path());
-        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-            if (entry.path().filename() != "image") {
-                fs::create_symlink(entry.path(), to / entry.path().filename());
-            }
-        }
-        fs::create_directory(to / "image");
-        for (const fs::directory_entry& entry : fs::directory_iterator(from / "image")) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("cooking_scene_textures", 0) != 0 ||
-                entry.path().extension() != ".plist") {
-                fs::create_symlink(entry.path(), to / "image" / name);
-                continue;
-            }
-            std::ifstream in(entry.path());
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            const std::string key = "<key>" + frame + "</key>";
-            const std::size_t at = text.find(key);
-            if (at != std::string::npos) text.replace(at, key.size(), "<key>gone.png</key>");
-            std::ofstream(to / "image" / name) << text;
-        }
-        eng::Files::setAssetsRoot(to.string());
-    }
-    ~AssetsWithoutFrame() { eng::Files::setAssetsRoot(m_previous); }
+    explicit AssetsWithoutFrame(const std::string& frame)
+        : AssetsWith(kSheets, [&frame](const std::string& root) {
+              for (const std::string& sheet : kSheets) {
+                  std::ifstream in(eng::Files::assetPath(sheet));
+                  std::string text((std::istreambuf_iterator<char>(in)), {});
+                  const std::string key = "<key>" + frame + "</key>";
+                  const std::size_t at = text.find(key);
+                  if (at != std::string::npos) text.replace(at, key.size(), "<key>gone.png</key>");
+                  std::ofstream(root + "/" + sheet) << text;
+              }
+          }) {}
 
 private:
-    std::string m_previous;
-    testutil::TempFolder m_folder;
+    static inline const std::vector<std::string> kSheets = {"image/cooking_scene_textures.plist",
+                                                            "image/cooking_scene_textures_e.plist"};
 };
 
 // The kitchen's screens on a new game whose tutorial is over, the stage of the design's size

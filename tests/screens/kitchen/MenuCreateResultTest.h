@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/TempFolder.h"
 #include "engine/system/Files.h"
 #include "engine/system/Settings.h"
+#include "screens/AssetsWith.h"
 #include "screens/GameScreenTest.h"
 #include "screens/kitchen/MyMenuCreateResultLayer.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
@@ -43,10 +43,6 @@ protected:
         setting.setAdBannerHeight(kBanner);
         startGame();
         setStep(MyTutorialStep::kAllFinish);
-    }
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        if (!assetsRoot.empty()) eng::Files::setAssetsRoot(assetsRoot);
     }
 
     static int foodstuffStock(int id) {
@@ -108,29 +104,14 @@ protected:
         }
     }
 
-    // The built assets with some files left out or replaced: a folder of links to the real
-    // ones, for a screen that must do without a part.
+    // The built assets with some files left out or replaced, for a screen that must do without
+    // a part.
     void useAssetsWith(const std::vector<std::string>& missing,
-                       const std::function<void(const std::string& root)>& edit = {}) {
-        namespace fs = std::filesystem;
-        assetsRoot = eng::Files::assetsRoot();
-        const fs::path from = fs::absolute(assetsRoot);
-        const fs::path to = fs::path(assets.path()) / "assets";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path relative = fs::relative(entry.path(), from);
-            if (entry.is_directory()) {
-                fs::create_directories(to / relative);
-            } else if (std::find(missing.begin(), missing.end(), relative.string()) ==
-                       missing.end()) {
-                fs::create_symlink(entry.path(), to / relative);
-            }
-        }
-        if (edit) edit(to.string());
-        eng::Files::setAssetsRoot(to.string());
+                       const screenstest::AssetsWith::Edit& edit = {}) {
+        assets.emplace(missing, edit);
     }
 
-    testutil::TempFolder assets;
-    std::string assetsRoot;
+    std::optional<screenstest::AssetsWith> assets;
 };
 
 }  // namespace resulttest
