@@ -17,8 +17,8 @@ class MyDispalyFarmObject : public eng::Sprite, public MyFarmItemUpdateEventList
 public:
     // Null for an empty plot or a missing frame.
     static MyDispalyFarmObject* createWithSpriteFrameName(const std::string& frameName,
-                                                          std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObject>(frameName, std::move(plot));
+                                                          const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObject>(frameName, plot);
     }
 
     ~MyDispalyFarmObject() override;

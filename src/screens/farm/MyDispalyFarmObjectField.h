@@ -6,8 +6,9 @@
 // follows the plot's animal each time the produce is ready, facing either way.
 class MyDispalyFarmObjectField : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectField* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectField>(std::move(plot));
+    static MyDispalyFarmObjectField* createWithSpriteFrameName(
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectField>(plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;

@@ -7,8 +7,9 @@
 // foodstuff.
 class MyDispalyFarmObjectGrandpa : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectGrandpa>(std::move(plot));
+    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectGrandpa>(plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;

@@ -11,8 +11,8 @@ public:
 
     static MyDispalyFarmObjectWindmill* createWithSpriteFrameName(
         const std::string& bodyFrame, const std::string& sailsFrame,
-        std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectWindmill>(bodyFrame, sailsFrame, std::move(plot));
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectWindmill>(bodyFrame, sailsFrame, plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;

@@ -161,8 +161,8 @@ bool MyFarmLayer::init(SceneFarm* scene, eng::Size contentSize, eng::Vec2 validO
 
     MyGameManager* game = MyGameManager::sharedManager();
     game->getFarmContainer()->iterate(
-        [this](MyFarmContainer& farm, std::shared_ptr<MyFarmItem> plot) {
-            return onIterate(farm, std::move(plot));
+        [this](MyFarmContainer& farm, const std::shared_ptr<MyFarmItem>& plot) {
+            return onIterate(farm, plot);
         });
     if (game->isFinishTutorial()) buildExtendMenu();
 
