@@ -2,57 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
-#include "framework/SceneFixture.h"
-#include "framework/WritableFolder.h"
-#include "model/game/MyGameManager.h"
 #include "screens/GameScenesChanger.h"
+#include "screens/NewGameTest.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace screenstest {
 
-// A new game in a folder of its own, the screens a test names made by the game's factory behind
-// the switcher (probes for every other), English texts and a sound device that records what
-// the player hears. Touches are in design units, y up, which this window shows one pixel each.
-class GameScreenTest : public fwtest::SceneTest {
+// A new game with the screens a test names made by the game's factory behind the switcher
+// (probes for every other), in English. Touches are in design units, y up, which this window
+// shows one pixel each.
+class GameScreenTest : public NewGameTest {
 protected:
     // As the game's factory does between these screens: the scene left stays under the fade.
     static constexpr float kFade = 0.2f;
 
     explicit GameScreenTest(std::set<int> real, float fadeSeconds = kFade)
-        : scenes(std::move(real)) {
+        : NewGameTest(eng::Language::kEnglish), scenes(std::move(real)) {
         scenes.fadeSeconds = fadeSeconds;
     }
+    ISceneChangeListener& screens() override { return scenes; }
 
     void SetUp() override {
-        SceneTest::SetUp();
-        manager.setSceneChangeListener(&scenes);
         scenes.log = &log;
-        auto device = std::make_unique<eng::NullAudioDevice>(true);
-        audio = device.get();
-        eng::Audio::shared().setDevice(std::move(device));
-        eng::Language::set(eng::Language::kEnglish);
+        NewGameTest::SetUp();
     }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::Audio::shared().setDevice(nullptr);
-    }
-    // Opens or creates the save; a fixture calls it once its own settings stand.
-    void startGame() { ASSERT_TRUE(game().initialize(&loading)); }
 
-    static MyGameManager& game() { return *MyGameManager::sharedManager(); }
     static void setStep(int step) { eng::Settings::shared().setInt(MyTutorialStep::kKey, step); }
 
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
     static eng::RawTouch raw(eng::Vec2 p, int id = 1) { return {id, p.x, 960 - p.y}; }
     void tap(eng::Vec2 p) {
         director.touchesBegan({raw(p)});
@@ -87,14 +70,7 @@ protected:
         return found;
     }
 
-    WritableFolder folder;
     GameScenesChanger scenes;
-    eng::NullAudioDevice* audio = nullptr;
-
-private:
-    struct : MyGameManagerLoadingEventListener {
-        void onLoading(MyGameManager*, float, const char*) override {}
-    } loading;
 };
 
 }  // namespace screenstest

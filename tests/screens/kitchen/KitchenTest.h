@@ -56,7 +56,6 @@ protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         setting.setAdBannerHeight(kBanner);
-        startGame();
         setStep(MyTutorialStep::kAllFinish);
     }
 

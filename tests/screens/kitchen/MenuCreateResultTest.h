@@ -41,7 +41,6 @@ protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         setting.setAdBannerHeight(kBanner);
-        startGame();
         setStep(MyTutorialStep::kAllFinish);
     }
 

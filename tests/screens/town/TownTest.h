@@ -23,9 +23,9 @@ protected:
                           kSceneShoppingFurniture, kSceneShoppingRecipe}) {}
 
     void SetUp() override {
-        GameScreenTest::SetUp();
+        // Seeded before the game loads, so that a run repeats from its start.
         eng::Clock::seed(20241229);
-        startGame();
+        GameScreenTest::SetUp();
     }
 
     // Raises the experience to the first point of the rank.
