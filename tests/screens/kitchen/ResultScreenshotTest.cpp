@@ -87,7 +87,7 @@ TEST_P(SharePicture, IsWrittenAndPosted) {
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(layer->getState(), MyMenuCreateResultLayer::kStateIdle);
     EXPECT_FALSE(layer->getVeil()->isVisible());
-    const auto posts = asked("onPostTweet");
+    const auto posts = everAsked("onPostTweet");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_NE(posts[0].find(", \"" + path + "\", null,"), std::string::npos) << posts[0];
     std::filesystem::copy_file(path, file("share_picture"),
