@@ -112,6 +112,7 @@ LifeReport play(const LifePlan& plan) {
     std::set<std::string> marks;
     double played = 0, movedAt = 0;
     bool sawEndRoll = false;
+    int roundsAtRank = -1;
     report.outcome = Outcome::OutOfTime;
     while (played < plan.seconds) {
         player.wait(kLook);
@@ -127,7 +128,13 @@ LifeReport play(const LifePlan& plan) {
             break;
         }
         if (eng::Director::shared().isChangingScene() || manager.isTransitioning()) continue;
-        const bool done = plan.tutorialOnly ? MyTutorialStep::isFinished() : sawEndRoll;
+        // A rank is reached once a whole round has been played at it.
+        if (roundsAtRank < 0 && plan.rank > 0 && rankNow() >= plan.rank) {
+            roundsAtRank = brain.rounds();
+        }
+        const bool done = plan.tutorialOnly ? MyTutorialStep::isFinished()
+                          : plan.rank > 0   ? roundsAtRank >= 0 && brain.rounds() > roundsAtRank
+                                            : sawEndRoll;
         if (done && scene == kSceneMain) {
             report.outcome = Outcome::Finished;
             break;
