@@ -10,6 +10,7 @@
 #include "model/game/MyGameManager.h"
 #include "model/menu/MyMenu.h"
 #include "model/menu/MyMenuCreateContainer.h"
+#include "model/shop/MyFurniturePurchaseConditionMap.h"
 #include "model/showcase/MyShowCaseContainer.h"
 #include "model/stock/MyCookwareContainer.h"
 #include "model/stock/MyFoodstuffContainer.h"
@@ -24,12 +25,14 @@ namespace {
 
 constexpr int kAny = -2;
 constexpr double kLookAround = 1;
+constexpr double kPageTurn = 0.3;      // for a dragged list to come to rest
 constexpr double kWaitForGuests = 20;  // seconds a player takes to look at a new page of a list
 constexpr double kLongestAway = 2 * 60 * 60;  // the phone is put down for at most so long
-constexpr int kMostTaps = 80;                 // on the farm, a visit
+constexpr int kFruitlessTaps = 12;            // on the farm, in a row that bring nothing
 constexpr int kMostPages = 30;                // of a list, looked through a visit
 constexpr int kFurnitureMoney = 2000;         // the cheapest piece of furniture
-constexpr int kRestock = 5;                   // units bought of a foodstuff run out
+constexpr int kLowStock = 5;                  // units of a foodstuff that call for more
+constexpr int kRestock = 20;                  // units of it bought up to
 
 // A touch the player makes whenever it sees the picture or text: in that scene (or any), at that
 // tutorial step (or any). The first rule whose target is on screen wins.
@@ -88,10 +91,11 @@ bool inside(const eng::Rect& outer, const eng::Rect& inner) {
 }
 
 // What may bear something on the farm, to be picked by a touch: everything drawn of it but the
-// land and the sky.
+// land, the sky, the windmill's sails and the signs of plots for sale.
 bool isCrop(const drive::Seen& seen) {
     if (seen.kind != drive::Seen::Kind::Picture || seen.name.rfind("farm_", 0) != 0) return false;
-    for (const char* scenery : {"farm_background", "farm_cloud"}) {
+    for (const char* scenery :
+         {"farm_background", "farm_cloud", "farm_rainbow", "farm_extend", "farm_windmill_flier"}) {
         if (seen.name.rfind(scenery, 0) == 0) return false;
     }
     return true;
@@ -184,6 +188,7 @@ bool inStock(int menuId) {
 }
 
 constexpr int kDishes = 60;
+constexpr int kSoonRarity = 4;
 
 bool anyCookable() {
     for (int id = 1; id <= kDishes; ++id) {
@@ -237,6 +242,39 @@ bool anyRipe() {
         return !ripe;
     });
     return ripe;
+}
+
+// Whether the furniture shop has an offer that the money covers.
+bool furnitureInReach() {
+    bool inReach = false;
+    MyFurniturePurchaseConditionMap().iterate(
+        [&](MyFurniturePurchaseCondition::FurnitureId,
+            std::shared_ptr<MyFurniturePurchaseCondition> offer) {
+            inReach = !offer->isLimit() && offer->getPrice() <= game().getMoney();
+            return !inReach;
+        });
+    return inReach;
+}
+
+// All the farm's produce in the kitchen, to see whether picking still brings anything.
+int foodstuffsInAll() {
+    int units = 0;
+    for (int id = 1; id <= 73; ++id) {
+        if (const MyFoodstuffItem* stuff = game().getFoodstuffContainer()->getItem(id)) {
+            units += stuff->getSize();
+        }
+    }
+    return units;
+}
+
+// Whether a dish (by its name) is short of its fourth rarity, the last that comes soon.
+bool risesSoon(const std::string& name) {
+    for (int id = 1; id <= kDishes; ++id) {
+        if (known(id) && name == MyMenuItem::getName(id)) {
+            return game().getMenu()->getItem(id)->getRarity() < kSoonRarity;
+        }
+    }
+    return false;
 }
 
 int portionsOnShow() {
@@ -396,14 +434,19 @@ void Brain::afterTutorial(drive::Player& player, int scene, const std::vector<dr
     switch (scene) {
         case kSceneMain:
             return onFloor(player, seen);
-        case kSceneFarm:
-            if (m_chore == Chore::Farm && anyRipe() && m_taps++ < kMostTaps &&
+        case kSceneFarm: {
+            // Picking goes on while it brings something in.
+            const int units = foodstuffsInAll();
+            if (units != m_units) m_fruitless = 0;
+            m_units = units;
+            if (m_chore == Chore::Farm && anyRipe() && m_fruitless++ < kFruitlessTaps &&
                 harvest(player, seen)) {
                 return;
             }
             finish(Chore::Farm);
             goHome(player, seen);
             return;
+        }
         case kSceneMenuCreate:
             if (develop(player, seen)) return;
             break;
@@ -450,6 +493,8 @@ void Brain::onFloor(drive::Player& player, const std::vector<drive::Seen>& seen)
     m_page.clear();
     m_tabs = 0;
     m_upwards = false;
+    m_cooked.clear();
+    m_anyDish = false;
     if (!m_done.count(Chore::Farm) && anyRipe() && tap(player, seen, "system_menu_farm_off.png")) {
         m_chore = Chore::Farm;
         return;
@@ -483,7 +528,6 @@ void Brain::onFloor(drive::Player& player, const std::vector<drive::Seen>& seen)
     const int rounds = portionsOnShow() * 10 / 7 / each + 1;
     const double away = std::clamp(45.0 * rounds + 1, 31.0, kLongestAway);
     player.away(away);
-    did("put the phone down for " + std::to_string(int(away)) + " s");
     m_done.clear();
     ++m_rounds;
 }
@@ -568,13 +612,16 @@ bool Brain::develop(drive::Player& player, const std::vector<drive::Seen>& seen)
     }
 }
 
-// One portion batch more of each dish in stock, page by page and tab by tab, as long as the
-// showcases have room; then cook them.
+// One batch of each dish in stock, page by page and tab by tab, those that will soon rise in
+// rarity first (a rise is what the rank grows by), as long as the showcases have room; then
+// cook them. A second look through the tabs fills what room is left with any dish.
 bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
     if (m_taps < game().getShowcaseContainer()->getEmptySize()) {
         for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
             const drive::Seen* plus = partOf(seen, *cell, "cooking_cell_button_plus.png");
-            if (plus == nullptr || !touchable(seen, *cell, *plus)) continue;
+            const drive::Seen* name = textOn(seen, *cell);
+            if (plus == nullptr || name == nullptr || !touchable(seen, *cell, *plus)) continue;
+            if (!m_anyDish && (m_cooked.count(name->name) || !risesSoon(name->name))) continue;
             bool stocked = true;
             for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
                 if (s->name != "cooking_cell_ingredient_background.png" ||
@@ -587,11 +634,17 @@ bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& 
             if (!stocked) continue;
             player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
             ++m_taps;
-            did("cooked one more of the dish at " + std::to_string(int(plus->box.midY())));
+            m_cooked.insert(name->name);
+            did("cooked one more of " + name->name);
             return true;
         }
         if (turnPage(player, seen, "cooking_cell_background.png")) return true;
         if (m_tabs++ < 4 && nextTab(player, seen, "cooking_tab_")) return true;
+        if (!m_anyDish) {
+            m_anyDish = true;
+            m_tabs = 0;
+            return nextTab(player, seen, "cooking_tab_");
+        }
     }
     finish(Chore::Cook);
     if (chosenCount(seen) > 0 || m_taps > 0) return tap(player, seen, "cooking_button_ok_off.png");
@@ -618,7 +671,7 @@ bool Brain::inTown(drive::Player& player, const std::vector<drive::Seen>& seen) 
         go("cookware", "map_button_cookware.png")) {
         return true;
     }
-    if (money >= kFurnitureMoney && go("furniture", "map_button_furniture.png")) return true;
+    if (furnitureInReach() && go("furniture", "map_button_furniture.png")) return true;
     if (int(game().getRank()) >= 3 && planFoodstuffs() &&
         go("foodstore", "map_button_foodstore.png")) {
         return true;
@@ -654,14 +707,15 @@ bool Brain::planFoodstuffs() {
             if (stockOf(stuff) < 1) m_wanted[stuff] = 1;
         }
     }
-    // Known dishes run out of foodstuffs the farm doesn't give: some of those too.
+    // Known dishes run short of foodstuffs the farm doesn't give enough of: those too.
     for (int id = 1; id <= kDishes; ++id) {
         if (!known(id)) continue;
         for (MyFoodstuffItem::StuffId stuff : stuffsOf(id)) {
             const int price = game().getFoodstuffContainer()->getItem(stuff)->getPrice();
-            if (stockOf(stuff) < 1 && !m_wanted.count(stuff) && kRestock * price <= budget) {
-                m_wanted[stuff] = kRestock;
-                budget -= kRestock * price;
+            const int units = kRestock - stockOf(stuff);
+            if (stockOf(stuff) < kLowStock && !m_wanted.count(stuff) && units * price <= budget) {
+                m_wanted[stuff] = units;
+                budget -= units * price;
             }
         }
     }
@@ -779,7 +833,7 @@ bool Brain::turnPage(drive::Player& player, const std::vector<drive::Seen>& seen
     } else {
         player.drag({270, 600}, {270, 400});
     }
-    player.wait(kLookAround);
+    player.wait(kPageTurn);
     did("turned the page of " + row + (m_upwards ? " back" : ""));
     return true;
 }

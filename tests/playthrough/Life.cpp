@@ -1,8 +1,10 @@
 #include "playthrough/Life.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -244,6 +246,8 @@ LifeReport live(const LifePlan& plan) {
     const std::string file = folder.file("report.txt");
     const pid_t child = fork();
     if (child == 0) {
+        // A test stopped from outside (a timeout) takes its game with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         write(play(plan), file);
         // The test program's own teardown belongs to the parent.
         _exit(0);
