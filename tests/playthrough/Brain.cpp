@@ -30,7 +30,8 @@ constexpr double kWaitForGuests = 20;  // seconds a player takes to look at a ne
 constexpr double kLongestAway = 2 * 60 * 60;  // the phone is put down for at most so long
 constexpr int kFruitlessTaps = 12;            // on the farm, in a row that bring nothing
 constexpr int kMostPages = 30;                // of a list, looked through a visit
-constexpr int kFurnitureMoney = 2000;         // the cheapest piece of furniture
+constexpr int kBookstoreRank = 2;             // from which the town has its book store
+constexpr int kFoodstoreRank = 3;             // from which the town has its food store
 constexpr int kLowStock = 5;                  // units of a foodstuff that call for more
 constexpr int kRestock = 20;                  // units of it bought up to
 
@@ -672,11 +673,14 @@ bool Brain::inTown(drive::Player& player, const std::vector<drive::Seen>& seen) 
         return true;
     }
     if (furnitureInReach() && go("furniture", "map_button_furniture.png")) return true;
-    if (int(game().getRank()) >= 3 && planFoodstuffs() &&
+    // The food store (from the third rank) is looked into once a life, and whenever it has
+    // something the kitchen needs.
+    if (int(game().getRank()) >= kFoodstoreRank && (planFoodstuffs() || !m_sawFoodstore) &&
         go("foodstore", "map_button_foodstore.png")) {
+        m_sawFoodstore = true;
         return true;
     }
-    if (!m_sawBookstore && int(game().getRank()) >= 2 && money >= kFurnitureMoney &&
+    if (!m_sawBookstore && int(game().getRank()) >= kBookstoreRank &&
         go("bookstore", "map_button_bookstore.png")) {
         m_sawBookstore = true;
         return true;

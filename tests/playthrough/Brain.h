@@ -66,7 +66,8 @@ private:
     bool m_anyDish = false;          // filling what room is left with any dish
     int m_units = 0;                 // foodstuffs in the kitchen at the last look
     int m_fruitless = 0;             // picks on the farm in a row that brought nothing
-    bool m_sawBook = false, m_sawReport = false, m_sawBookstore = false, m_sawSettings = false;
+    bool m_sawBook = false, m_sawReport = false, m_sawBookstore = false, m_sawFoodstore = false,
+         m_sawSettings = false;
     bool m_storyChosen = false;
 
     std::size_t m_turn = 0;
