@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kAny = -2;
 constexpr double kLookAround = 1;
-constexpr double kPageTurn = 0.3;      // for a dragged list to come to rest
-constexpr double kWaitForGuests = 20;  // seconds a player takes to look at a new page of a list
+constexpr double kPageTurn = 0.3;             // for a dragged list to come to rest
+constexpr double kWaitForGuests = 20;         // in the tutorial, when nothing can be cooked
 constexpr double kLongestAway = 2 * 60 * 60;  // the phone is put down for at most so long
 constexpr int kFruitlessTaps = 12;            // on the farm, in a row that bring nothing
 constexpr int kMostPages = 30;                // of a list, looked through a visit
@@ -69,8 +69,6 @@ constexpr Rule kRules[] = {
     {kSceneShoppingFurniture, MyTutorialStep::kGoingFuniture, "furniture_button_ok_off.png"},
     {kAny, MyTutorialStep::kMissionBuyTableSetStart, "system_menu_shopping_off.png"},
     {kAny, MyTutorialStep::kMissionBuyTableSetEnd, "system_menu_shopping_off.png"},
-    // After the tutorial, the floor is home.
-    {kAny, MyTutorialStep::kAllFinish, "system_menu_floor_off.png"},
     {kAny, MyTutorialStep::kGoingFuniture, "system_menu_shopping_off.png"},
 };
 
@@ -142,17 +140,6 @@ int chosenCount(const std::vector<drive::Seen>& seen) {
         if (const drive::Seen* text = textOn(seen, *pieces)) count += std::atoi(text->name.c_str());
     }
     return count;
-}
-
-// Whether the floor's stock ("dishes / places") has a free place.
-bool showcaseHasRoom(const std::vector<drive::Seen>& seen) {
-    const drive::Seen* stock = findIn(seen, "floor_status_background_stock.png");
-    if (stock == nullptr) return false;
-    const drive::Seen* text = textOn(seen, *stock);
-    if (text == nullptr) return false;
-    const std::size_t slash = text->name.find('/');
-    return slash != std::string::npos &&
-           std::atoi(text->name.c_str()) < std::atoi(text->name.c_str() + slash + 1);
 }
 
 // What the player knows of the game from the model, to decide with.
@@ -901,11 +888,6 @@ void Brain::move(drive::Player& player, int scene, const std::vector<drive::Seen
         if (rule.scene != kAny && rule.scene != scene) continue;
         if (rule.step != kAny && rule.step != step) continue;
         if (tap(player, seen, rule.target)) return;
-    }
-    // Once the tutorial is over, the player keeps the showcase full and lets the guests come.
-    if (scene == kSceneMain && step == MyTutorialStep::kAllFinish && showcaseHasRoom(seen) &&
-        tap(player, seen, "floor_status_button_cooking.png")) {
-        return;
     }
     if (scene == kSceneCooking) {
         // One dish, then cook what was chosen.
