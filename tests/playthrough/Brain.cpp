@@ -465,7 +465,8 @@ void Brain::afterTutorial(drive::Player& player, int scene, const std::vector<dr
             if (inSettings(player, scene, seen)) return;
             break;
         case kSceneEndroll:
-            // The roll goes on by a touch anywhere, like the opening.
+            // The roll goes on by a touch anywhere, like the opening, and is closed at its end.
+            if (tap(player, seen, "ending_button_close_off.png")) return;
             player.tap({270, 480});
             did("tapped the end roll");
             return;
