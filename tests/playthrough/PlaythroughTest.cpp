@@ -113,7 +113,7 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
 }
 
 // To the end roll and back to the floor. Off until the player can raise the rank to the last
-// within the time a test may take: its round reaches the end roll in about eleven minutes, held
+// within the time a test may take: its round reaches the end roll in nine to eleven minutes, held
 // back by the showcases' room (upgrades come only with the ranks) and a second of play a round.
 TEST_F(PlaythroughTest, DISABLED_TheWholeGameInJapaneseQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank));
