@@ -432,7 +432,7 @@ void Brain::afterTutorial(drive::Player& player, int scene, const std::vector<dr
                 return;
             }
             finish(Chore::Farm);
-            goHome(player, seen);
+            onward(player, seen);
             return;
         }
         case kSceneMenuCreate:
@@ -477,35 +477,11 @@ void Brain::afterTutorial(drive::Player& player, int scene, const std::vector<dr
 }
 
 void Brain::onFloor(drive::Player& player, const std::vector<drive::Seen>& seen) {
-    m_taps = 0;
-    m_looks = 0;
-    m_page.clear();
-    m_tabs = 0;
-    m_upwards = false;
-    m_cooked.clear();
-    m_anyDish = false;
-    if (!m_done.count(Chore::Farm) && anyRipe() && tap(player, seen, "system_menu_farm_off.png")) {
-        m_chore = Chore::Farm;
-        return;
-    }
-    if (!m_done.count(Chore::Create) && (nextToDevelop() > 0 || !m_sawBook) &&
-        tap(player, seen, "system_menu_menu_off.png")) {
-        m_chore = Chore::Create;
-        m_dish = 0;
-        return;
-    }
-    if (!m_done.count(Chore::Shop) && tap(player, seen, "system_menu_shopping_off.png")) {
-        m_chore = Chore::Shop;
-        m_shops.clear();
-        return;
-    }
+    fresh();
+    if (startChore(player, seen)) return;
     if (!m_done.count(Chore::Cook) && game().getShowcaseContainer()->getEmptySize() > 0 &&
         anyCookable() && tap(player, seen, "floor_status_button_cooking.png")) {
         m_chore = Chore::Cook;
-        return;
-    }
-    if (!m_sawSettings && tap(player, seen, "system_menu_apps_off.png")) {
-        m_chore = Chore::Settings;
         return;
     }
     if (findIn(seen, "system_menu_farm_off.png") == nullptr) {
@@ -519,6 +495,48 @@ void Brain::onFloor(drive::Player& player, const std::vector<drive::Seen>& seen)
     player.away(away);
     m_done.clear();
     ++m_rounds;
+}
+
+void Brain::fresh() {
+    m_taps = 0;
+    m_looks = 0;
+    m_page.clear();
+    m_tabs = 0;
+    m_upwards = false;
+    m_cooked.clear();
+    m_anyDish = false;
+}
+
+// The next chore of the round that the system menu leads to, by its button on screen.
+bool Brain::startChore(drive::Player& player, const std::vector<drive::Seen>& seen) {
+    if (!m_done.count(Chore::Farm) && anyRipe() && tap(player, seen, "system_menu_farm_off.png")) {
+        m_chore = Chore::Farm;
+        return true;
+    }
+    if (!m_done.count(Chore::Create) && (nextToDevelop() > 0 || !m_sawBook) &&
+        tap(player, seen, "system_menu_menu_off.png")) {
+        m_chore = Chore::Create;
+        m_dish = 0;
+        return true;
+    }
+    if (!m_done.count(Chore::Shop) && shopDue() &&
+        tap(player, seen, "system_menu_shopping_off.png")) {
+        m_chore = Chore::Shop;
+        m_shops.clear();
+        return true;
+    }
+    if (!m_sawSettings && tap(player, seen, "system_menu_apps_off.png")) {
+        m_chore = Chore::Settings;
+        return true;
+    }
+    return false;
+}
+
+// From one chore straight to the next, the floor only when the kitchen or the guests are due:
+// a change of scene is most of what a round costs.
+bool Brain::onward(drive::Player& player, const std::vector<drive::Seen>& seen) {
+    fresh();
+    return startChore(player, seen) || goHome(player, seen);
 }
 
 // The next dish that the kitchen has all the foodstuffs and the cookware for: its foodstuffs
@@ -582,7 +600,7 @@ bool Brain::develop(drive::Player& player, const std::vector<drive::Seen>& seen)
                 return true;
             }
             finish(Chore::Create);
-            return goHome(player, seen);
+            return onward(player, seen);
         }
     }
     m_page.clear();
@@ -640,6 +658,19 @@ bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& 
     return tap(player, seen, "cooking_button_back_off.png");
 }
 
+// Whether the town has anything for the player this round, so that it isn't walked through
+// for nothing.
+bool Brain::shopDue() {
+    const int money = game().getMoney();
+    const int cookware = nextCookware();
+    const int rank = int(game().getRank());
+    return (cookware > 0 &&
+            game().getCookwareContainer()->getItem(cookware)->getPrice() <= money) ||
+           furnitureInReach() ||
+           (rank >= kFoodstoreRank && (!m_sawFoodstore || planFoodstuffs())) ||
+           (rank >= kBookstoreRank && !m_sawBookstore) || !m_sawReport;
+}
+
 bool Brain::inTown(drive::Player& player, const std::vector<drive::Seen>& seen) {
     // Brought here by the tutorial, the player goes home first.
     if (m_chore != Chore::Shop) return goHome(player, seen);
@@ -678,7 +709,7 @@ bool Brain::inTown(drive::Player& player, const std::vector<drive::Seen>& seen) 
         return true;
     }
     finish(Chore::Shop);
-    return goHome(player, seen);
+    return onward(player, seen);
 }
 
 // What to buy at the food store: the missing foodstuffs of the dishes that are cheapest to
@@ -797,7 +828,7 @@ bool Brain::inSettings(drive::Player& player, int scene, const std::vector<drive
         default:
             if (!m_storyChosen && tap(player, seen, "setting_button_replay.png")) return true;
             m_sawSettings = true;
-            return goHome(player, seen);
+            return onward(player, seen);
     }
 }
 

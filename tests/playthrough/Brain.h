@@ -34,6 +34,10 @@ private:
     bool buyFoodstuffs(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool inSettings(drive::Player& player, int scene, const std::vector<drive::Seen>& seen);
     bool goHome(drive::Player& player, const std::vector<drive::Seen>& seen);
+    bool startChore(drive::Player& player, const std::vector<drive::Seen>& seen);
+    bool shopDue();
+    bool onward(drive::Player& player, const std::vector<drive::Seen>& seen);
+    void fresh();
     bool planFoodstuffs();
     bool turnPage(drive::Player& player, const std::vector<drive::Seen>& seen,
                   const std::string& row);
