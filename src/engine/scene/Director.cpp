@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -267,6 +268,8 @@ void Director::drawFrame(float dt) {
     }
     s.syncInputBlock();
     s.drawScenes();
+    // The frame's new pictures decoded beside all of the above; none is left half done after it.
+    TextureCache::shared().finishDecoding();
     if (s.renderer) s.renderer->render(s.lastFrame, {s.frame, s.scale, s.offset});
     s.graveyard.clear();
     ReleasePool::shared().drain();
