@@ -1,5 +1,6 @@
 #include "tools/soak/Soak.h"
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -81,7 +82,7 @@ void Soak::frame() {
 }
 
 void Soak::frames(double seconds) {
-    const int n = static_cast<int>(seconds / drive::Player::kFrameSeconds + 0.5);
+    const int n = static_cast<int>(std::lround(seconds / drive::Player::kFrameSeconds));
     for (int i = 0; i < n && !ended(); ++i) frame();
 }
 

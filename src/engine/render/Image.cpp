@@ -122,7 +122,8 @@ Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::st
     return image;
 }
 
-Image Image::tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error) {
+Image Image::tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error,
+                          std::vector<std::uint8_t> store) {
     constexpr std::size_t kSignatureSize = 8;
     if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) {
         error = "not a PNG file";
@@ -140,6 +141,7 @@ Image Image::tryDecodePng(const std::uint8_t* data, std::size_t size, std::strin
     png_set_read_fn(png, &source, readFromMemory);
 
     Image image;
+    image.pixels = std::move(store);
     std::vector<png_bytep> rows;
     bool ok = readPng(png, info, image, rows);
     png_destroy_read_struct(&png, &info, nullptr);

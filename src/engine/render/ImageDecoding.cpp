@@ -75,12 +75,14 @@ unsigned mostWorkers() {
 
 }  // namespace
 
-std::future<DecodedImage> ImageDecoding::decode(std::vector<std::uint8_t> file) {
-    std::packaged_task<DecodedImage()> task([file = std::move(file)] {
-        DecodedImage out;
-        out.image = Image::tryDecodePng(file.data(), file.size(), out.error);
-        return out;
-    });
+std::future<DecodedImage> ImageDecoding::decode(std::vector<std::uint8_t> file,
+                                                std::vector<std::uint8_t> store) {
+    std::packaged_task<DecodedImage()> task(
+        [file = std::move(file), store = std::move(store)]() mutable {
+            DecodedImage out;
+            out.image = Image::tryDecodePng(file.data(), file.size(), out.error, std::move(store));
+            return out;
+        });
     std::future<DecodedImage> result = task.get_future();
     Queue& queue = Queue::queue();
     std::lock_guard lock(queue.mutex);

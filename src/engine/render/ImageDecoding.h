@@ -14,7 +14,10 @@ namespace eng {
 // itself, so waiting never depends on a worker (nor on one lost across a fork).
 class ImageDecoding {
 public:
-    static std::future<DecodedImage> decode(std::vector<std::uint8_t> file);
+    // The pixels go into store, which the caller reserves: memory taken on a worker's thread
+    // would stay with that thread's heap after the picture is gone.
+    static std::future<DecodedImage> decode(std::vector<std::uint8_t> file,
+                                            std::vector<std::uint8_t> store);
     // Decodes every queued file on the calling thread; the workers take the rest meanwhile.
     static void runQueued();
 };

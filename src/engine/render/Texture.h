@@ -23,8 +23,10 @@ struct Image {
     // is missing, truncated or not a PNG.
     static Image loadPng(const std::string& path);
     static Image decodePng(const std::uint8_t* data, std::size_t size, const std::string& name);
-    // The same without the log line, for a thread of its own: why it failed goes to error.
-    static Image tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error);
+    // The same without the log line, for a thread of its own: why it failed goes to error. The
+    // pixels go into store when its capacity suffices.
+    static Image tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error,
+                              std::vector<std::uint8_t> store = {});
     // The size a PNG file's header gives, without decoding; false (and why) when the file has
     // no header of a picture this engine would decode.
     static bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height,

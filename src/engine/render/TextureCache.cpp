@@ -26,8 +26,11 @@ Texture* TextureCache::add(const std::string& path) {
         log("Image: can't decode %s (%s)", path.c_str(), error.c_str());
         return nullptr;
     }
-    Texture* texture =
-        Texture::createDecoding(width, height, ImageDecoding::decode(std::move(*data)), path);
+    // Reserved here and filled there: the pixels belong to the main thread's heap.
+    std::vector<std::uint8_t> store;
+    store.reserve(static_cast<std::size_t>(width) * height * 4);
+    Texture* texture = Texture::createDecoding(
+        width, height, ImageDecoding::decode(std::move(*data), std::move(store)), path);
     if (texture == nullptr) return nullptr;
     m_textures.emplace(path, texture);
     m_decoding.push_back(path);

@@ -81,7 +81,7 @@ struct Director::State {
     void syncInputBlock() { blockInput(paused || ended || changing()); }
 
     void fitDesign();
-    void startChange(Change change);
+    void startChange(const Change& change);
     void finishFade();
     void advanceScenes(float dt);
     void exitAll();
@@ -178,7 +178,7 @@ Scene* Director::runningScene() const { return m_state->running; }
 
 bool Director::isChangingScene() const { return m_state->changing(); }
 
-void Director::State::startChange(Change change) {
+void Director::State::startChange(const Change& change) {
     Ref<Scene> old = running;
     running = change.scene;
     if (!old) {
@@ -223,7 +223,7 @@ void Director::State::advanceScenes(float dt) {
     if (!outgoing && pending) {
         Change change = std::move(*pending);
         pending.reset();
-        startChange(std::move(change));
+        startChange(change);
     }
     if (curtain) {
         const float half = fadeLength / 2;
