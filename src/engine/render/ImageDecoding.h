@@ -9,9 +9,10 @@
 namespace eng {
 
 // PNG files decoded off the main thread, so that a scene's pictures decode side by side while
-// the scene is built. A few workers start when there is work and end when there is none, so no
-// thread outlives a scene change; whoever waits for a picture decodes what is still queued
-// itself, so waiting never depends on a worker (nor on one lost across a fork).
+// the scene is built. A few workers start when there is work and end when there is none, and
+// the director waits for every picture by the end of the frame, so no thread outlives the frame
+// that wanted it. Whoever waits decodes what is still queued itself: a picture never waits for
+// a worker to be free, nor for one that a fork left behind.
 class ImageDecoding {
 public:
     // The pixels go into store, which the caller reserves: memory taken on a worker's thread
