@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -261,6 +262,8 @@ long long MyDatabaseManager::insertLater(const char* table, mysave::Statement in
     for (const PendingWrite& kept : m_pending) {
         if (kept.table == table) last = std::max(last, kept.key);
     }
+    // Past the largest id SQLite would pick one at random; such a save is none of ours.
+    if (last >= std::numeric_limits<long long>::max()) return 0;
     const long long id = last + 1;
     const std::string newId = "VALUES(NULL";
     const std::size_t at = insert.sql.find(newId);
