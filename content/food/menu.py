@@ -36,6 +36,12 @@ from .bases import (
     miso_soup,
 )
 
+
+def arare_round(points):
+    """Rice crackers strewn round a tea bowl's rim, each at (x, y)."""
+    return row(pantry.arare, [(x, y, 0, 1.3) for x, y in points])
+
+
 DISHES = {
     1: dish(
         g.CREAM_DOTS,
@@ -83,17 +89,7 @@ DISHES = {
         g.TEAL_RINGS,
         [place(sea.salmon_flakes, 58, 38, 0, 2.2), place(sea.nori_strips, 84, 44, 0, 1.3)],
         [
-            row(
-                pantry.arare,
-                [
-                    (24, 62, 0, 1.3),
-                    (34, 70, 0, 1.3),
-                    (94, 66, 0, 1.3),
-                    (104, 58, 0, 1.3),
-                    (84, 72, 0, 1.3),
-                    (48, 74, 0, 1.3),
-                ],
-            )
+            arare_round([(24, 62), (34, 70), (94, 66), (104, 58), (84, 72), (48, 74)]),
         ],
     ),
     8: chazuke(
@@ -110,34 +106,14 @@ DISHES = {
         g.PINK,
         [place(sea.nori_strips, 74, 44, 0, 1.4), place(pantry.plum, 58, 36, 0, 1.5)],
         [
-            row(
-                pantry.arare,
-                [
-                    (22, 60, 0, 1.3),
-                    (30, 70, 0, 1.3),
-                    (98, 64, 0, 1.3),
-                    (106, 56, 0, 1.3),
-                    (84, 72, 0, 1.3),
-                    (44, 74, 0, 1.3),
-                ],
-            )
+            arare_round([(22, 60), (30, 70), (98, 64), (106, 56), (84, 72), (44, 74)]),
         ],
     ),
     11: chazuke(
         g.BROWN_LEAVES,
         [place(sea.nori_strips, 84, 46, 0, 1.4), place(sea.tarako_piece, 58, 38, -10, 1.6)],
         [
-            row(
-                pantry.arare,
-                [
-                    (24, 62, 0, 1.3),
-                    (32, 72, 0, 1.3),
-                    (96, 66, 0, 1.3),
-                    (104, 56, 0, 1.3),
-                    (80, 74, 0, 1.3),
-                    (52, 76, 0, 1.3),
-                ],
-            )
+            arare_round([(24, 62), (32, 72), (96, 66), (104, 56), (80, 74), (52, 76)]),
         ],
     ),
     12: dish(
@@ -242,13 +218,14 @@ DISHES = {
         g.GREEN_DIAMONDS,
         [rice(22), pool("#E8B97A", 62, 58, 32, 6, 22)],
         [
+            place(sea.squid_tempura, 88, 44, 10, 1.1),
             place(veg.eggplant_tempura, 38, 50, -30, 1.1),
-            place(sea.squid_tempura, 90, 56, 20, 1.1),
-            place(sea.tempura_shrimp, 57, 56, 12, 0.84),
-            place(sea.tempura_shrimp, 77, 58, 32, 0.84),
-            place(veg.shishito_tempura, 96, 64, -35, 0.8),
+            # The shrimps lie back, so that the bowl needn't shrink for their tails.
+            place(sea.tempura_shrimp, 52, 58, 38, 0.84),
+            place(sea.tempura_shrimp, 70, 62, 56, 0.84),
+            place(veg.shishito_tempura, 98, 62, -35, 0.8),
         ],
-        scale=0.79,
+        scale=0.9,
     ),
     23: dish(
         g.RED_SWIRLS,

@@ -191,21 +191,20 @@ def shine():
     return composed("shine", str(doc))
 
 
+def ok_frames(name, size):
+    """The OK button's frames, `_off` and pressed `_on`."""
+    return [
+        frame(f"{name}_{state}.png", ok_button(size, state == "on"), size=size)
+        for state in ("off", "on")
+    ]
+
+
 OUTPUTS = [
     atlas(
         "image/mission_start",
         [
             frame("mission_start_background.png", start_background(), size=START),
-            frame(
-                "mission_start_button_close_off.png",
-                ok_button(START_BUTTON, False),
-                size=START_BUTTON,
-            ),
-            frame(
-                "mission_start_button_close_on.png",
-                ok_button(START_BUTTON, True),
-                size=START_BUTTON,
-            ),
+            *ok_frames("mission_start_button_close", START_BUTTON),
         ],
     ),
     atlas(
@@ -214,16 +213,7 @@ OUTPUTS = [
             frame("mission_clear_sunray.png", sunray(), size=SUNRAY),
             frame("mission_clear_label.png", clear_label(), size=CLEAR_LABEL),
             frame("mission_character_emi.png", heroine(), size=HEROINE),
-            frame(
-                "mission_clear_close_button_off.png",
-                ok_button(CLEAR_BUTTON, False),
-                size=CLEAR_BUTTON,
-            ),
-            frame(
-                "mission_clear_close_button_on.png",
-                ok_button(CLEAR_BUTTON, True),
-                size=CLEAR_BUTTON,
-            ),
+            *ok_frames("mission_clear_close_button", CLEAR_BUTTON),
         ],
     ),
     picture("image/main_mission_background.png", caption(), CAPTION),

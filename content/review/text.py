@@ -5,7 +5,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 from tool import fonts
-from tool.rules.glyphs import read_fnt
+from tool.rules.glyphs import set_line
 
 
 def system(text, size, colour):
@@ -37,28 +37,5 @@ def boxed(text, size, colour, width):
 
 
 def bitmap(assets, text, colour=(255, 255, 255), font="image/font_round_bold.fnt"):
-    fnt = Path(assets) / font
-    chars, kerns, common = read_fnt(fnt.read_text())
-    page = Image.open(fnt.with_name(common["page"])).convert("RGBA")
-    width = sum(chars[ord(c)]["xadvance"] for c in text) + 4
-    canvas = Image.new("RGBA", (width, int(common["lineHeight"])))
-    x, previous = 0, None
-    for c in text:
-        glyph = chars[ord(c)]
-        x += kerns.get((previous, ord(c)), 0)
-        if glyph["width"]:
-            box = (
-                glyph["x"],
-                glyph["y"],
-                glyph["x"] + glyph["width"],
-                glyph["y"] + glyph["height"],
-            )
-            cut = page.crop(box)
-            factors = [t / 255 for t in colour] + [1]
-            bands = [b.point(lambda v, f=f: round(v * f)) for b, f in zip(cut.split(), factors)]
-            canvas.alpha_composite(
-                Image.merge("RGBA", bands), (x + glyph["xoffset"], glyph["yoffset"])
-            )
-        x += glyph["xadvance"]
-        previous = ord(c)
-    return canvas
+    """A bitmap-font label as the engine sets it: tight to its line, on nothing."""
+    return set_line(Path(assets) / font, text, colour, pad=0, tail=4)

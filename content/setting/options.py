@@ -1,11 +1,12 @@
-"""The sound options page, drawn over the dimmed settings: its title, the two volume titles, the
-plus and minus steppers, the level digits (27 x 42 cells) and the OK and Cancel buttons.
+"""The sound options page, drawn over the dimmed settings: its card, the two volume rows with
+their titles, the number plates, the plus and minus steppers, the level digits (27 x 42 cells) and
+the OK and Cancel buttons.
 
 These pictures are loaded by one name in either language, so each caption carries its Japanese
 words with the English beneath them; "OK" reads the same in both.
 """
 
-from tool.kit import button, lettering, palette, shapes
+from tool.kit import button, lettering, palette, panel, shapes
 from tool.kit.shade import shaded
 from tool.kit.kitchen import stepper, title_plate
 from tool.kit.svg import Doc, el, group
@@ -14,6 +15,12 @@ from tool.recipes import composed, digits, picture
 LABEL = (340, 60)
 STEPPER = (84, 84)
 BUTTON = (200, 84)
+# The card is cut in three: its top and bottom CAP rows as drawn, the rows between stretched to the
+# screen's height, so that it holds the page from the title down to the buttons.
+CARD = (520, 240)
+CAP = 100
+ROW = (440, 168)
+PLATE = (96, 60)
 
 
 def two_lines(doc_text, cx, top, japanese, english, size):
@@ -60,6 +67,48 @@ def options_title():
     return str(doc)
 
 
+def card():
+    """The page's own card, so that the settings don't show through."""
+    return panel.panel(*CARD, radius=30)
+
+
+def volume_row():
+    """A sunken well that frames one volume's title and steppers."""
+    w, h = ROW
+    doc = Doc(w, h)
+    d = shapes.slab(2, 2, w - 4, h - 4, 22)
+    doc.add(
+        el("path", d=d, fill=palette.PAPER, stroke=palette.WOOD_SHADE, stroke_width=2),
+        el(
+            "path",
+            d=shapes.slab(4, 4, w - 8, 16, 10),
+            fill=palette.CREAM_SHADE,
+            opacity=0.55,
+        ),
+    )
+    return str(doc)
+
+
+def number_plate():
+    """The dark plate the white level digits stand on."""
+    w, h = PLATE
+    doc = Doc(w, h)
+    d = shapes.slab(3, 3, w - 6, h - 8, 14)
+    doc.add(
+        el("path", d=shapes.slab(3, 6, w - 6, h - 8, 14), fill=palette.INK, opacity=0.25),
+        shaded(doc, d, palette.WOOD_DARK, palette.INK, shift=(0, 3)),
+        el(
+            "path",
+            d=shapes.slab(9, 8, w - 18, h - 20, 9),
+            fill="none",
+            stroke=palette.WOOD,
+            stroke_width=1.5,
+            opacity=0.8,
+        ),
+    )
+    return str(doc)
+
+
 def cancel_button():
     w, h = BUTTON
     body = button.draw(w, h, "", button.SECONDARY)
@@ -68,6 +117,9 @@ def cancel_button():
 
 
 OUTPUTS = [
+    picture("image/option_panel.png", composed("options card", card())),
+    picture("image/option_row.png", composed("volume row", volume_row())),
+    picture("image/option_plate.png", composed("number plate", number_plate())),
     picture("image/option_title.png", composed("options title", options_title())),
     picture("image/option_label_music.png", composed("music", volume_title("おんがく", "Music"))),
     picture(

@@ -105,6 +105,13 @@ def twinkles(m, names, period=0.8):
         m.scale(name, grow, grow)
 
 
+def chew(m, bites, gap=0.3):
+    """The mouth working on a mouthful, one bite every gap seconds."""
+    frames = ("mouth_chew", "mouth_chew2")
+    times = [0] + [round(i * gap, 2) for i in range(1, bites)]
+    m.show("mouth", *((t, frames[i % 2]) for i, t in enumerate(times)))
+
+
 def hold_pose(m, p, left, right):
     """Both hands held at places in figure space for the whole scene."""
     if left:

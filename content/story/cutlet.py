@@ -350,8 +350,9 @@ def rank6_tasting():
     s = Stage("skeleton/rank6_2")
     s.actor("emi", "cast_emi", at=(-120, 0))
     s.actor("reika", "cast_reika", at=(140, 0))
-    s.prop("bite", props.cutlet(burnt=True), (90, 46), at=(-110, 230))
+    s.prop("bite", props.cutlet(burnt=True), (90, 46), at=(-110, 182))
     s.prop("plate", props.plates(1, 110, 40), (110, 40), at=(60, 170), shown=False)
+    s.prop("piece", props.cutlet(60, 30), (60, 30), at=(-104, 180), shown=False)
     stars = sparkles(s, ((-190, 300), (-60, 320), (-170, 210)), 34)
 
     def bite(m, p):
@@ -390,15 +391,22 @@ def rank6_tasting():
         point_at(m, p, "r", -50, 96, 0.0, 0.4)
         m.move("root", poses((0, 0.0), (0.4, -30.0)), 0)
 
+    # She takes a bite of the golden one and chews on, saying nothing, while Reika waits.
+    def taste(m, p):
+        point_at(m, p, "r", -8, 60, 1.0, 1.3)
+        m.show("eyes", (0, "eyes_happy"), (1.3, "eyes_closed"))
+        m.show("mouth", (0, "mouth_grin"), (1.3, "mouth_chew"), (1.5, "mouth_chew2"))
+
     def plate(m):
         m.show("bite", (0, None))
         m.show("plate", (0, None), (0.3, "plate"))
         m.move("plate", poses((0, 0.0), (0.4, -30.0)), 0)
+        m.show("piece", (0, None), (1.3, "piece"))
 
     s.scene(
         "scene2",
-        1.2,
-        cast={"emi": ("idle", None, GRIN), "reika": ("talk", offer, None)},
+        1.8,
+        cast={"emi": ("idle", taste, None), "reika": ("talk", offer, None)},
         props=plate,
         events=[(0.5, "sound")],
     )

@@ -387,8 +387,9 @@ def ending_everyone():
     s.actor("reika", "cast_reika_maid", at=(220, 0))
     s.prop("bang1", props.bubble_mark("bang", 60), (60, 60), at=(120, 340), shown=False)
     s.prop("bang2", props.bubble_mark("bang", 60), (60, 60), at=(220, 350), shown=False)
-    s.prop("queue", ending_sets.card(["ぎゅうかつ丼", "Beef cutlet bowl"], 260, 90), (260, 90),
-           at=(-110, 360), shown=False)  # fmt: skip
+    # Hung in the sky over the queue, below the frame's noren and clear of the faces.
+    s.prop("queue", ending_sets.card(["牛かつ丼", "Beef cutlet bowl"], 280, 84), (280, 84),
+           at=(105, 340), shown=False)  # fmt: skip
 
     def drop(start):
         def fall(m, p):

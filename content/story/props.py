@@ -7,14 +7,12 @@ from tool.kit import palette, rooms
 from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import Doc, el, text
 
-
-def _doc(w, h):
-    return Doc(w, h)
+from .draw import inked
 
 
 def chocolate_stack(width=140, height=110):
     """The chocolate shop's leftovers: bars in brown wrappers, stacked."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     for row in range(4):
         for col in range(3 - row % 2):
             x = 8 + col * 42 + (row % 2) * 21
@@ -22,15 +20,8 @@ def chocolate_stack(width=140, height=110):
             bar = f"M{x} {y}h38v20h-38Z"
             doc.add(shaded(doc, bar, "#7A4A2E", line=1.6))
             doc.add(
-                el(
-                    "rect",
-                    x=x + 12,
-                    y=y + 2,
-                    width=14,
-                    height=16,
-                    fill=palette.VERMILION,
-                    stroke=palette.INK,
-                    stroke_width=1,
+                inked(
+                    "rect", x=x + 12, y=y + 2, width=14, height=16, fill=palette.VERMILION, line=1
                 )
             )
     return str(doc)
@@ -38,21 +29,11 @@ def chocolate_stack(width=140, height=110):
 
 def bubble_mark(kind, size=60):
     """A mark over a head: "!" surprise, a light bulb, sweat, a tummy rumble, sparkles."""
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
     if kind == "bang":
         doc.add(shaded(doc, f"M{c - 6} 6h12l-3 {size - 26}h-6Z", palette.VERMILION, line=1.8))
-        doc.add(
-            el(
-                "circle",
-                cx=c,
-                cy=size - 10,
-                r=6,
-                fill=palette.VERMILION,
-                stroke=palette.INK,
-                stroke_width=1.8,
-            )
-        )
+        doc.add(inked("circle", cx=c, cy=size - 10, r=6, fill=palette.VERMILION, line=1.8))
     elif kind == "bulb":
         doc.add(rooms.glow(c, c - 4, c, c, opacity=0.45, rings=4))
         doc.add(
@@ -63,19 +44,7 @@ def bubble_mark(kind, size=60):
                 line=2,
             )
         )
-        doc.add(
-            el(
-                "rect",
-                x=c - 9,
-                y=48,
-                width=18,
-                height=8,
-                rx=2,
-                fill="#9AA6AE",
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
+        doc.add(inked("rect", x=c - 9, y=48, width=18, height=8, rx=2, fill="#9AA6AE"))
     elif kind == "sweat":
         doc.add(
             shaded(
@@ -84,16 +53,8 @@ def bubble_mark(kind, size=60):
         )
     elif kind == "rumble":
         d = f"M8 {c}q6 -10 12 0t12 0t12 0t12 0"
-        doc.add(el("path", d=d, fill="none", stroke=palette.INK, stroke_width=3))
-        doc.add(
-            el(
-                "path",
-                d=f"M8 {c + 12}q6 -10 12 0t12 0t12 0",
-                fill="none",
-                stroke=palette.INK,
-                stroke_width=2.4,
-            )
-        )
+        doc.add(inked("path", d=d, fill="none", line=3))
+        doc.add(inked("path", d=f"M8 {c + 12}q6 -10 12 0t12 0t12 0", fill="none", line=2.4))
     elif kind == "sparkle":
         star = (
             f"M{c} 4Q{c + 4} {c - 4} {size - 4} {c}Q{c + 4} {c + 4} {c} {size - 4}"
@@ -115,42 +76,18 @@ def bubble_mark(kind, size=60):
 
 
 def coins(width=90, height=70):
-    doc = _doc(width, height)
-    for i in range(5):
-        y = height - 12 - i * 9
-        doc.add(
-            el(
-                "ellipse",
-                cx=28,
-                cy=y,
-                rx=20,
-                ry=7,
-                fill=palette.YOLK,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
-    for i in range(3):
-        y = height - 12 - i * 9
-        doc.add(
-            el(
-                "ellipse",
-                cx=64,
-                cy=y,
-                rx=20,
-                ry=7,
-                fill=palette.YOLK_SHADE,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
+    """The day's takings: a tall stack of coins and a short one."""
+    doc = Doc(width, height)
+    for x, count, colour in ((28, 5, palette.YOLK), (64, 3, palette.YOLK_SHADE)):
+        for i in range(count):
+            doc.add(inked("ellipse", cx=x, cy=height - 12 - i * 9, rx=20, ry=7, fill=colour))
     doc.add(ground_shadow(width / 2, height - 4, 40, 5))
     return str(doc)
 
 
 def rank_badge(size=110, number="2"):
     """A rosette with the new rank on it."""
-    doc = _doc(size, size + 30)
+    doc = Doc(size, size + 30)
     c = size / 2
     for dx in (-14, 14):
         tail = f"M{c + dx - 10} {c}l-6 {c + 22}l16 -10l16 10l-6 {-(c + 22)}Z"
@@ -161,9 +98,7 @@ def rank_badge(size=110, number="2"):
         a = math.pi * 2 * i / 24
         points.append(f"{c + r * math.cos(a):.1f} {c + r * math.sin(a):.1f}")
     doc.add(shaded(doc, "M" + "L".join(points) + "Z", palette.YOLK, line=2))
-    doc.add(
-        el("circle", cx=c, cy=c, r=c - 22, fill=palette.CREAM, stroke=palette.INK, stroke_width=1.8)
-    )
+    doc.add(inked("circle", cx=c, cy=c, r=c - 22, fill=palette.CREAM, line=1.8))
     doc.add(
         text(
             number,
@@ -180,7 +115,7 @@ def rank_badge(size=110, number="2"):
 
 def melted_bar(width=90, height=60):
     """A chocolate bar gone soft: it sags and drips."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     d = "M6 14Q45 4 84 14L84 28Q80 44 74 30Q66 52 58 32Q50 40 40 34Q30 56 22 32Q12 40 6 28Z"
     doc.add(shaded(doc, d, "#7A4A2E", line=1.8))
     doc.add(
@@ -201,7 +136,7 @@ def melted_bar(width=90, height=60):
 
 def sign(words, width=230, height=110, colour=palette.CREAM):
     """A paper sign taped to a shop's glass; `words` is a list of lines."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M6 8H{width - 6}V{height - 6}H6Z", colour, line=2))
     size = 24 if len(words) > 1 else 30
     for i, line in enumerate(words):
@@ -224,7 +159,7 @@ def sign(words, width=230, height=110, colour=palette.CREAM):
 
 def puff(size=50):
     """A little cloud: a sigh, or the exhaust of a scooter."""
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
     d = (
         f"M{c - 14} {c + 8}a9 9 0 0 1 2 -16a11 11 0 0 1 20 -2a9 9 0 0 1 8 16"
@@ -236,7 +171,7 @@ def puff(size=50):
 
 def scooter(width=240, height=170):
     """Reika's scooter, seen from the side, facing left."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     for cx in (48, width - 48):
         doc.add(el("circle", cx=cx, cy=height - 30, r=26, fill=palette.INK))
         doc.add(el("circle", cx=cx, cy=height - 30, r=11, fill="#B9BEC4"))
@@ -246,8 +181,8 @@ def scooter(width=240, height=170):
         f"Q{width - 10} {height - 70} {width - 22} {height - 52}H36Z"
     )
     doc.add(shaded(doc, body, palette.VERMILION, line=2))
-    doc.add(el("path", d=f"M70 {height - 92}L52 20", stroke=palette.INK, stroke_width=5))
-    doc.add(el("path", d="M36 20h34", stroke=palette.INK, stroke_width=6))
+    doc.add(inked("path", d=f"M70 {height - 92}L52 20", line=5))
+    doc.add(inked("path", d="M36 20h34", line=6))
     doc.add(
         shaded(
             doc,
@@ -256,15 +191,13 @@ def scooter(width=240, height=170):
             line=1.2,
         )
     )
-    doc.add(
-        el("circle", cx=34, cy=40, r=9, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.6)
-    )
+    doc.add(inked("circle", cx=34, cy=40, r=9, fill=palette.YOLK))
     return str(doc)
 
 
 def taiko(size=150):
     """A festival drum on its stand."""
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
     doc.add(
         el(
@@ -279,42 +212,17 @@ def taiko(size=150):
     )
     doc.add(shaded(doc, barrel, palette.VERMILION, line=2))
     for y in (24, size - 44):
-        doc.add(
-            el(
-                "ellipse",
-                cx=c,
-                cy=y,
-                rx=52,
-                ry=8,
-                fill=palette.CREAM,
-                stroke=palette.INK,
-                stroke_width=1.8,
-            )
-        )
+        doc.add(inked("ellipse", cx=c, cy=y, rx=52, ry=8, fill=palette.CREAM, line=1.8))
     for x in range(int(c - 44), int(c + 50), 14):
         doc.add(el("circle", cx=x, cy=32, r=2.2, fill=palette.INK))
-    doc.add(
-        el("circle", cx=c, cy=c - 6, r=18, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.6)
-    )
+    doc.add(inked("circle", cx=c, cy=c - 6, r=18, fill=palette.YOLK))
     return str(doc)
 
 
 def banner(words, width=340, height=100):
     """A cloth banner with big words, held up on a pole."""
-    doc = _doc(width, height)
-    doc.add(
-        el(
-            "rect",
-            x=4,
-            y=6,
-            width=width - 8,
-            height=10,
-            rx=5,
-            fill=palette.WOOD_DARK,
-            stroke=palette.INK,
-            stroke_width=1.6,
-        )
-    )
+    doc = Doc(width, height)
+    doc.add(inked("rect", x=4, y=6, width=width - 8, height=10, rx=5, fill=palette.WOOD_DARK))
     cloth = f"M16 16H{width - 16}V{height - 10}L{width / 2} {height - 22}L16 {height - 10}Z"
     doc.add(shaded(doc, cloth, palette.WHITE, shade=palette.CREAM_SHADE, line=2))
     size = 44 if len(words) <= 4 else 34
@@ -334,18 +242,11 @@ def banner(words, width=340, height=100):
 
 def catalogue(width=90, height=110):
     """A catalogue of uniforms, open, with a frilly dress on its page."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 6H{width - 4}V{height - 4}H4Z", palette.SAKURA, line=2))
     doc.add(
-        el(
-            "rect",
-            x=12,
-            y=14,
-            width=width - 24,
-            height=height - 26,
-            fill=palette.WHITE,
-            stroke=palette.INK,
-            stroke_width=1.2,
+        inked(
+            "rect", x=12, y=14, width=width - 24, height=height - 26, fill=palette.WHITE, line=1.2
         )
     )
     dress = f"M{width / 2} 24l-10 10l4 14l-14 34h40l-14 -34l4 -14Z"
@@ -355,7 +256,7 @@ def catalogue(width=90, height=110):
 
 
 def phone(width=44, height=70):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", "#39404A", line=1.8))
     doc.add(el("rect", x=9, y=10, width=width - 18, height=height - 24, fill=palette.SKY))
     doc.add(el("circle", cx=width / 2, cy=height - 8, r=3, fill="#B9BEC4"))
@@ -363,7 +264,7 @@ def phone(width=44, height=70):
 
 
 def flash(size=120):
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
     doc.add(rooms.glow(c, c, c, c, colour=palette.WHITE, opacity=0.6, rings=5))
     star = (
@@ -376,9 +277,9 @@ def flash(size=120):
 
 def tray(size=90):
     """A round serving tray, silver."""
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
-    doc.add(el("circle", cx=c, cy=c, r=c - 4, fill="#D8DEE4", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("circle", cx=c, cy=c, r=c - 4, fill="#D8DEE4", line=2))
     doc.add(el("circle", cx=c, cy=c, r=c - 12, fill="#EEF2F5", stroke="#AEB6BE", stroke_width=1.4))
     doc.add(
         el(
@@ -394,7 +295,7 @@ def tray(size=90):
 
 def cutlet(width=90, height=46, colour="#D9923A", burnt=False):
     """A cutlet, sliced, its crumb in little bumps; burnt ones are all but black."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     base = "#3A2A22" if burnt else colour
     d = (
         f"M6 {height / 2}Q8 6 {width / 2} 6Q{width - 8} 6 {width - 6} {height / 2}"
@@ -413,21 +314,10 @@ def cutlet(width=90, height=46, colour="#D9923A", burnt=False):
 
 def bowl(width=120, height=90, lid=False, filling=True, steam=False):
     """A rice bowl, lacquer red outside, with a cutlet on the rice, or its lid on."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     c = width / 2
     if filling and not lid:
-        doc.add(
-            el(
-                "ellipse",
-                cx=c,
-                cy=36,
-                rx=c - 12,
-                ry=14,
-                fill=palette.WHITE,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
+        doc.add(inked("ellipse", cx=c, cy=36, rx=c - 12, ry=14, fill=palette.WHITE))
         cut = f"M{c - 36} 34Q{c} 16 {c + 36} 34Q{c} 44 {c - 36} 34Z"
         doc.add(shaded(doc, cut, "#D9923A", line=1.6))
         doc.add(
@@ -444,23 +334,12 @@ def bowl(width=120, height=90, lid=False, filling=True, steam=False):
     if lid:
         top = f"M10 38Q{c} 4 {width - 10} 38Q{c} 48 10 38Z"
         doc.add(shaded(doc, top, palette.VERMILION_SHADE, line=2))
-        doc.add(
-            el(
-                "ellipse",
-                cx=c,
-                cy=16,
-                rx=12,
-                ry=5,
-                fill=palette.VERMILION_INK,
-                stroke=palette.INK,
-                stroke_width=1.4,
-            )
-        )
+        doc.add(inked("ellipse", cx=c, cy=16, rx=12, ry=5, fill=palette.VERMILION_INK, line=1.4))
     return str(doc)
 
 
 def steam(width=70, height=90):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     for x in (18, 36, 54):
         doc.add(
             el(
@@ -477,9 +356,9 @@ def steam(width=70, height=90):
 
 def pan(width=170, height=60, oil=True):
     """A frying pan seen a little from above, oil shimmering in it."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(
-        el(
+        inked(
             "rect",
             x=width - 64,
             y=height / 2 - 6,
@@ -487,8 +366,6 @@ def pan(width=170, height=60, oil=True):
             height=12,
             rx=6,
             fill=palette.WOOD_DARK,
-            stroke=palette.INK,
-            stroke_width=1.6,
         )
     )
     dish = (
@@ -513,39 +390,17 @@ def pan(width=170, height=60, oil=True):
 
 def plates(count, width=110, height=100):
     """A stack of plates, each with a cutlet on it."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     for i in range(count):
         y = height - 12 - i * 14
-        doc.add(
-            el(
-                "ellipse",
-                cx=width / 2,
-                cy=y,
-                rx=width / 2 - 6,
-                ry=9,
-                fill=palette.WHITE,
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
-        doc.add(
-            el(
-                "ellipse",
-                cx=width / 2,
-                cy=y - 5,
-                rx=26,
-                ry=6,
-                fill="#C07A30",
-                stroke=palette.INK,
-                stroke_width=1.2,
-            )
-        )
+        doc.add(inked("ellipse", cx=width / 2, cy=y, rx=width / 2 - 6, ry=9, fill=palette.WHITE))
+        doc.add(inked("ellipse", cx=width / 2, cy=y - 5, rx=26, ry=6, fill="#C07A30", line=1.2))
     return str(doc)
 
 
 def fire(width=200, height=200):
     """A burst of flame from a pan: rounded tongues, yellow inside red."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     c = width / 2
     outer = (
         f"M{c - 80} {height - 10}Q{c - 90} {height - 80} {c - 50} {height - 110}"
@@ -564,32 +419,21 @@ def fire(width=200, height=200):
 
 
 def soot(size=60):
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     for x, y, r in ((20, 24, 10), (38, 30, 12), (28, 40, 8)):
         doc.add(el("circle", cx=x, cy=y, r=r, fill="#3A3A40", opacity=0.55))
     return str(doc)
 
 
 def notebook(width=60, height=76):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.LEAF, line=2))
-    doc.add(
-        el(
-            "rect",
-            x=14,
-            y=14,
-            width=width - 24,
-            height=18,
-            fill=palette.WHITE,
-            stroke=palette.INK,
-            stroke_width=1.2,
-        )
-    )
+    doc.add(inked("rect", x=14, y=14, width=width - 24, height=18, fill=palette.WHITE, line=1.2))
     return str(doc)
 
 
 def chopsticks(length=90):
-    doc = _doc(length, 20)
+    doc = Doc(length, 20)
     doc.add(
         el(
             "path",
@@ -603,21 +447,10 @@ def chopsticks(length=90):
 
 def menu_card(words, kind, width=170, height=190):
     """A card of the menu board: a dish drawn small and its name under it."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.CREAM, line=2))
     c = width / 2
-    doc.add(
-        el(
-            "ellipse",
-            cx=c,
-            cy=80,
-            rx=52,
-            ry=18,
-            fill=palette.WHITE,
-            stroke=palette.INK,
-            stroke_width=1.6,
-        )
-    )
+    doc.add(inked("ellipse", cx=c, cy=80, rx=52, ry=18, fill=palette.WHITE))
     if kind == "vegetables":
         for i, colour in enumerate((palette.LEAF, palette.VERMILION, palette.YOLK, "#F0AC34")):
             x = c - 30 + i * 20
@@ -659,7 +492,7 @@ def menu_card(words, kind, width=170, height=190):
 
 def closed_sign(words, width=150, height=70):
     """The card that hangs on the door after closing."""
-    doc = _doc(width, height + 30)
+    doc = Doc(width, height + 30)
     doc.add(
         el(
             "path",
@@ -685,7 +518,7 @@ def closed_sign(words, width=150, height=70):
 
 
 def heart(size=40):
-    doc = _doc(size, size)
+    doc = Doc(size, size)
     c = size / 2
     d = f"M{c} {size - 6}C4 {c} 6 6 {c} {c - 6}C{size - 6} 6 {size - 4} {c} {c} {size - 6}Z"
     doc.add(shaded(doc, d, "#EE8A93", line=1.6))

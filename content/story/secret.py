@@ -6,6 +6,7 @@ from tool.kit.rig.reach import reach
 from . import props, sets
 from .acting import (
     at_the_counter,
+    chew,
     kitchen_set,
     OUT,
     pop,
@@ -146,19 +147,12 @@ def rank7_taster():
         events=[(0.4, "eat"), (1.0, "blow")],
     )
 
-    def chew(m, p):
+    def savour(m, p):
         point_at(m, p, "r", -8, 64, -1, 0)
-        m.show(
-            "mouth",
-            (0, "mouth_chew"),
-            (0.3, "mouth_chew2"),
-            (0.6, "mouth_chew"),
-            (0.9, "mouth_chew2"),
-            (1.2, "mouth_chew"),
-        )
+        chew(m, 5)
         m.show("eyes", (0, "eyes_happy"))
 
-    s.scene("scene1_loop", 1.2, cast={"emi": ("idle", chew, None), "reika": ("talk", None, None)})
+    s.scene("scene1_loop", 1.2, cast={"emi": ("idle", savour, None), "reika": ("talk", None, None)})
     return s.build()
 
 
@@ -306,14 +300,7 @@ def rank8_visit():
 
     def munch(m, p):
         m.move("root", 20.0, 0)
-        m.show(
-            "mouth",
-            (0, "mouth_chew"),
-            (0.3, "mouth_chew2"),
-            (0.6, "mouth_chew"),
-            (0.9, "mouth_chew2"),
-            (1.2, "mouth_chew"),
-        )
+        chew(m, 5)
 
     s.scene(
         "scene4_loop", 1.2, cast={"max": ("idle", munch, None), "reika": ("idle", None, SURPRISED)}
@@ -484,13 +471,7 @@ def rank9_triumph():
 
     def eat(m, p):
         point_at(m, p, "r", -8, 62, 0.0, 0.3)
-        m.show(
-            "mouth",
-            (0, "mouth_chew"),
-            (0.3, "mouth_chew2"),
-            (0.6, "mouth_chew"),
-            (0.9, "mouth_chew2"),
-        )
+        chew(m, 4)
         m.show("eyes", (0, "eyes_happy"))
 
     def glow(m):
@@ -516,13 +497,7 @@ def rank9_triumph():
             constant(70.0) + wave(10, 0.25),
             elbow_out=OUT["r"],
         )
-        m.show(
-            "mouth",
-            (0, "mouth_chew"),
-            (0.25, "mouth_chew2"),
-            (0.5, "mouth_chew"),
-            (0.75, "mouth_chew2"),
-        )
+        chew(m, 4, 0.25)
         m.show("eyes", (0, "eyes_closed"))
 
     s.scene(

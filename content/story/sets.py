@@ -8,6 +8,8 @@ from tool.kit import palette, rooms
 from tool.kit.shade import shaded
 from tool.kit.svg import Doc, el, group
 
+from .draw import inked
+
 SIZE = (720, 960)
 # The frame's window, in picture space (y down): the layer puts the point 654 up on its centre.
 
@@ -50,9 +52,9 @@ def frame_picture():
         f"{y0 - pad + RADIUS}Q{x0 - pad} {y0 - pad} {x0 - pad + RADIUS} {y0 - pad}Z"
     )
     doc.add(el("path", d=rim + hole, fill=palette.WOOD, fill_rule="evenodd"))
-    doc.add(el("path", d=rim, fill="none", stroke=palette.INK, stroke_width=2.4))
+    doc.add(inked("path", d=rim, fill="none", line=2.4))
     doc.add(el("path", d=hole, fill="none", stroke=palette.WOOD_DARK, stroke_width=5))
-    doc.add(el("path", d=hole, fill="none", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("path", d=hole, fill="none", line=2))
     # grain on the rim
     for i, y in enumerate(range(y0 + 40, y1 - 20, 70)):
         doc.add(
@@ -83,7 +85,7 @@ def frame_picture():
         d = f"M{left} {top}h{width - 4}v{depth}q{-(width - 4) / 2} 8 {-(width - 4)} 0Z"
         doc.add(shaded(doc, d, palette.INDIGO, line=1.8))
     doc.add(
-        el(
+        inked(
             "rect",
             x=x0 - 6,
             y=top - 10,
@@ -91,21 +93,10 @@ def frame_picture():
             height=12,
             rx=5,
             fill=palette.WOOD_DARK,
-            stroke=palette.INK,
-            stroke_width=1.8,
+            line=1.8,
         )
     )
-    doc.add(
-        el(
-            "circle",
-            cx=w / 2,
-            cy=top + 22,
-            r=13,
-            fill=palette.CREAM,
-            stroke=palette.INK,
-            stroke_width=1.6,
-        )
-    )
+    doc.add(inked("circle", cx=w / 2, cy=top + 22, r=13, fill=palette.CREAM))
     doc.add(el("path", d=f"M{w / 2 - 7} {top + 24}q7 -9 14 0q-7 6 -14 0Z", fill=palette.VERMILION))
     return str(doc)
 
@@ -131,7 +122,7 @@ def room_picture():
     )
     doc.add(rooms.shelf(doc, 150, 190, 190, things=jars))
     doc.add(rooms.glow(560, 170, 90, 90))
-    doc.add(el("path", d="M560 80V118", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("path", d="M560 80V118", line=2))
     lantern = "M532 128Q560 112 588 128Q600 170 588 212Q560 228 532 212Q520 170 532 128Z"
     doc.add(shaded(doc, lantern, palette.VERMILION, line=2))
     for y in (142, 170, 198):
@@ -149,12 +140,8 @@ def room_picture():
     return str(doc)
 
 
-def _doc(w, h):
-    return Doc(w, h)
-
-
 def counter(width=620, height=120):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     top = f"M4 6H{width - 4}V30H4Z"
     face = f"M14 30H{width - 14}V{height - 4}H14Z"
     doc.add(shaded(doc, face, palette.WOOD, line=2))
@@ -173,17 +160,17 @@ def counter(width=620, height=120):
 
 
 def fridge(width=120, height=210, open_door=False):
-    doc = _doc(width + (60 if open_door else 0), height)
+    doc = Doc(width + (60 if open_door else 0), height)
     body = f"M4 4H{width - 4}V{height - 4}H4Z"
     doc.add(shaded(doc, body, "#EAF2F4", line=2))
-    doc.add(el("path", d=f"M6 {height * 0.36}H{width - 6}", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("path", d=f"M6 {height * 0.36}H{width - 6}", line=2))
     doc.add(el("rect", x=width - 22, y=24, width=7, height=36, rx=3, fill=palette.INK))
     doc.add(
         el("rect", x=width - 22, y=height * 0.36 + 18, width=7, height=46, rx=3, fill=palette.INK)
     )
     for i, (x, y) in enumerate(((18, 30), (46, 40))):
         doc.add(
-            el(
+            inked(
                 "rect",
                 x=x,
                 y=y,
@@ -191,8 +178,7 @@ def fridge(width=120, height=210, open_door=False):
                 height=14,
                 rx=3,
                 fill=(palette.YOLK, palette.SAKURA)[i],
-                stroke=palette.INK,
-                stroke_width=1.2,
+                line=1.2,
             )
         )
     return str(doc)
@@ -200,27 +186,16 @@ def fridge(width=120, height=210, open_door=False):
 
 def shop_front(width=380, height=300):
     """An empty shop on the high street: shutters half up, dark glass, a bare lintel."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     wall = f"M4 4H{width - 4}V{height - 4}H4Z"
     doc.add(shaded(doc, wall, "#E9DCC6", line=2))
     doc.add(shaded(doc, f"M0 4H{width}V46H0Z", palette.WOOD_DARK, line=2))
     glass = f"M34 70H{width - 34}V{height - 4}H34Z"
     doc.add(shaded(doc, glass, "#5E7584", line=2))
-    doc.add(el("path", d=f"M{width / 2} 70V{height - 4}", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("path", d=f"M{width / 2} 70V{height - 4}", line=2))
     for i in range(5):
         y = 70 + i * 14
-        doc.add(
-            el(
-                "rect",
-                x=34,
-                y=y,
-                width=width - 68,
-                height=14,
-                fill="#B9BEC4",
-                stroke=palette.INK,
-                stroke_width=1.2,
-            )
-        )
+        doc.add(inked("rect", x=34, y=y, width=width - 68, height=14, fill="#B9BEC4", line=1.2))
     doc.add(
         el(
             "path",
@@ -235,7 +210,7 @@ def shop_front(width=380, height=300):
 
 def street(width=720, height=140):
     """The pavement and kerb of the high street."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(el("rect", x=0, y=0, width=width, height=height, fill="#D8CDBB"))
     for x in range(0, width, 60):
         doc.add(el("path", d=f"M{x} 0l-20 {height}", stroke="#BFB29C", stroke_width=2))
@@ -244,7 +219,7 @@ def street(width=720, height=140):
 
 
 def sky_with_houses(width=720, height=300):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(el("rect", x=0, y=0, width=width, height=height, fill=palette.SKY))
     for x, w, h, roof in (
         (0, 150, 170, palette.VERMILION),
@@ -267,12 +242,12 @@ def sky_with_houses(width=720, height=300):
 
 
 def lamp(width=70, height=120):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(rooms.glow(width / 2, 50, 34, 34, opacity=0.5, rings=4))
     c, r = width / 2, width - 14
     body = f"M14 26Q{c} 12 {r} 26Q{width - 6} 56 {r} 84Q{c} 96 14 84Q6 56 14 26Z"
     doc.add(shaded(doc, body, palette.VERMILION, line=2))
-    doc.add(el("path", d=f"M{width / 2} 0V16", stroke=palette.INK, stroke_width=2))
+    doc.add(inked("path", d=f"M{width / 2} 0V16", line=2))
     return str(doc)
 
 
@@ -289,7 +264,7 @@ def night_wall(width, height):
 
 def speed_lines(width=560, height=440, colour=palette.YOLK):
     """The burst behind a cut-in: rays from the centre on a bright ground."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     cx, cy = width / 2, height / 2
     doc.add(el("rect", x=0, y=0, width=width, height=height, fill=colour))
     rays = []
@@ -308,7 +283,7 @@ def speed_lines(width=560, height=440, colour=palette.YOLK):
 
 def curtain(width=300, height=330, side=1):
     """Half of a changing room's curtain, drawn with its folds."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     d = f"M4 4H{width - 4}V{height - 4}H4Z"
     doc.add(shaded(doc, d, palette.INDIGO_LIGHT, line=2))
     for x in range(34, width - 10, 44):
@@ -322,58 +297,32 @@ def curtain(width=300, height=330, side=1):
             )
         )
     for x in range(18, width, 44):
-        doc.add(
-            el("circle", cx=x, cy=10, r=5, fill=palette.YOLK, stroke=palette.INK, stroke_width=1.2)
-        )
+        doc.add(inked("circle", cx=x, cy=10, r=5, fill=palette.YOLK, line=1.2))
     return str(doc)
 
 
 def rail(width, height=14):
     """The changing room's curtain rod."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(
-        el(
-            "rect",
-            x=2,
-            y=3,
-            width=width - 4,
-            height=height - 6,
-            rx=4,
-            fill=palette.WOOD_DARK,
-            stroke=palette.INK,
-            stroke_width=1.6,
-        )
+        inked("rect", x=2, y=3, width=width - 4, height=height - 6, rx=4, fill=palette.WOOD_DARK)
     )
     return str(doc)
 
 
 def stove(width=220, height=150):
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 20H{width - 4}V{height - 4}H4Z", "#E4E8EE", line=2))
     doc.add(shaded(doc, f"M0 6H{width}V24H0Z", "#9AA6AE", line=2))
     for x in (50, width - 50):
-        doc.add(
-            el("circle", cx=x, cy=70, r=12, fill="#9AA6AE", stroke=palette.INK, stroke_width=1.6)
-        )
-    doc.add(
-        el(
-            "rect",
-            x=30,
-            y=100,
-            width=width - 60,
-            height=34,
-            rx=4,
-            fill="#CDD3D9",
-            stroke=palette.INK,
-            stroke_width=1.6,
-        )
-    )
+        doc.add(inked("circle", cx=x, cy=70, r=12, fill="#9AA6AE"))
+    doc.add(inked("rect", x=30, y=100, width=width - 60, height=34, rx=4, fill="#CDD3D9"))
     return str(doc)
 
 
 def memory_cloud(width=300, height=250):
     """The soft-edged, sepia frame of something remembered."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     bumps = []
     for i in range(16):
         a = math.tau * i / 16
@@ -416,21 +365,10 @@ def memory_cloud(width=300, height=250):
 
 def door(width=200, height=330):
     """The diner's sliding door with a short noren over it."""
-    doc = _doc(width, height)
+    doc = Doc(width, height)
     doc.add(shaded(doc, f"M4 4H{width - 4}V{height - 4}H4Z", palette.WOOD, line=2))
     for x in (20, width / 2 + 6):
-        doc.add(
-            el(
-                "rect",
-                x=x,
-                y=70,
-                width=width / 2 - 26,
-                height=height - 96,
-                fill="#CFE6EE",
-                stroke=palette.INK,
-                stroke_width=1.6,
-            )
-        )
+        doc.add(inked("rect", x=x, y=70, width=width / 2 - 26, height=height - 96, fill="#CFE6EE"))
     for i in range(3):
         left = 10 + i * (width - 20) / 3
         d = f"M{left + 2} 10h{(width - 20) / 3 - 4}v60h{-((width - 20) / 3 - 4)}Z"

@@ -203,11 +203,14 @@ def read_fnt(text):
     return chars, kerns, common
 
 
-def set_line(fnt_path, text, tint, background, pad=10):
-    """A line set with a built bitmap font, tinted, on a background colour: for review."""
+def set_line(fnt_path, text, tint, background=(0, 0, 0, 0), pad=10, tail=0):
+    """A line set with a built bitmap font, tinted, on a background colour: for review.
+
+    `pad` surrounds the line; `tail` widens it on the right, for the last glyph's overhang.
+    """
     chars, kerns, common = read_fnt(fnt_path.read_text())
     page = Image.open(fnt_path.with_name(common["page"])).convert("RGBA")
-    width = sum(chars[ord(c)]["xadvance"] for c in text) + 2 * pad
+    width = sum(chars[ord(c)]["xadvance"] for c in text) + 2 * pad + tail
     canvas = Image.new("RGBA", (width, int(common["lineHeight"]) + 2 * pad), background)
     x, previous = pad, None
     for c in text:

@@ -25,6 +25,29 @@ bool contains(const auto& table, char32_t c) {
     return std::find(std::begin(table), std::end(table), c) != std::end(table);
 }
 
+bool isKana(char32_t c) { return c >= 0x3041 && c <= 0x30FF; }
+bool isKanji(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); }
+bool isJapanese(char32_t c) { return isKana(c) || isKanji(c) || (c >= 0x3000 && c <= 0x303F); }
+
+constexpr char32_t kPhraseEnds[] = {U'、', U'。', U'！', U'？', U'　', U'…', U'」', U'』', U'）'};
+// Particles that end a phrase when they follow a word in kanji or katakana ("話を",
+// "ストーリーは", "今日も"); after kana they may be part of a word.
+constexpr char32_t kParticles[] = {U'は', U'が', U'を', U'も', U'へ'};
+
+bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+// Whether a Japanese phrase ends after text[i].
+bool endsPhrase(std::u32string_view text, std::size_t i) {
+    const char32_t c = text[i];
+    const char32_t next = text[i + 1];
+    if (!isJapanese(c) && !isJapanese(next)) return false;
+    if (contains(kPhraseEnds, c) || c == U' ') return true;
+    if (contains(kParticles, c) && i > 0 && isJapanese(text[i - 1]) && !isHiragana(text[i - 1])) {
+        return true;
+    }
+    return isKana(c) && c != U'ー' && isKanji(next);
+}
+
 bool mustNotStartLine(char32_t c) {
     if (contains(kNoBreakBefore, c)) return true;
     return std::any_of(std::begin(kSmallKanaRanges), std::end(kSmallKanaRanges),
@@ -52,9 +75,11 @@ std::vector<BreakAfter> findLineBreaks(std::u32string_view text) {
         if (raw[i] == LINEBREAK_MUSTBREAK) {
             breaks[i] = BreakAfter::Must;
         } else if (raw[i] == LINEBREAK_ALLOWBREAK) {
-            bool forbidden = contains(kNoBreakAfter, text[i]) ||
-                             (i + 1 < text.size() && mustNotStartLine(text[i + 1]));
-            breaks[i] = forbidden ? BreakAfter::Never : BreakAfter::May;
+            const bool last = i + 1 == text.size();
+            bool forbidden =
+                contains(kNoBreakAfter, text[i]) || (!last && mustNotStartLine(text[i + 1]));
+            if (forbidden) continue;
+            breaks[i] = !last && endsPhrase(text, i) ? BreakAfter::Phrase : BreakAfter::May;
         }
     }
     return breaks;

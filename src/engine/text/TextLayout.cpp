@@ -14,6 +14,9 @@ constexpr float kSmallestSize = 1;
 // How far a text may overhang its box and still fit: less than a pixel at any density, and
 // inside the descender, which ink seldom fills.
 constexpr double kFitSlack = 0.5;
+// A line that has to wrap ends where its last phrase does, when that fills this much of the
+// box; otherwise as far along as it fits.
+constexpr double kPhraseFill = 0.6;
 
 bool isSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t' || c == 0xA0; }
 // Line ends, tabs and the like take no room and are never drawn.
@@ -51,19 +54,25 @@ public:
         return w;
     }
 
-    // Greedy wrapping at the break opportunities; maxWidth < 0: no wrapping.
+    // Greedy wrapping at the break opportunities, ending a line at its last phrase when that
+    // leaves it well filled; maxWidth < 0: no wrapping.
     std::vector<Span> wrap(Font& font, double maxWidth) const {
         std::vector<Span> lines;
         std::size_t start = 0;
-        std::size_t lastFit = start;  // the end of the longest piece known to fit, or start
+        std::size_t lastFit = start;     // the end of the longest piece known to fit, or start
+        std::size_t lastPhrase = start;  // the end of the longest phrase known to fit, or start
         for (std::size_t i = 0; i < m_text.size(); ++i) {
             if (m_breaks[i] == BreakAfter::Never) continue;
             std::size_t end = i + 1;
             if (maxWidth >= 0 && lastFit > start && width(font, start, end) > maxWidth) {
-                lines.push_back({start, lastFit});
-                start = lastFit;
+                const bool phrase = lastPhrase > start && double(width(font, start, lastPhrase)) >=
+                                                              kPhraseFill * maxWidth;
+                const std::size_t cut = phrase ? lastPhrase : lastFit;
+                lines.push_back({start, cut});
+                start = cut;
             }
             lastFit = end;
+            if (m_breaks[i] == BreakAfter::Phrase) lastPhrase = end;
             if (m_breaks[i] == BreakAfter::Must) {
                 lines.push_back({start, end});
                 start = lastFit = end;

@@ -16,6 +16,9 @@ constexpr const char* kDown = "image/option_volume_down.png";
 constexpr const char* kDigits = "image/option_number.png";
 constexpr const char* kOk = "image/option_button_ok.png";
 constexpr const char* kCancel = "image/option_button_cancel.png";
+constexpr const char* kCard = "image/option_panel.png";
+constexpr const char* kRow = "image/option_row.png";
+constexpr const char* kPlate = "image/option_plate.png";
 constexpr unsigned kDigitWidth = 27;
 constexpr unsigned kDigitHeight = 42;
 constexpr float kControlWidth = 328;
@@ -24,6 +27,14 @@ constexpr float kMusicGap = 82;
 constexpr float kSeGap = 65;
 constexpr float kButtonsLift = 15;
 constexpr float kLevelsPerVolume = 10.0f;
+// The card's top and bottom rows, drawn round; the rows between are plain and stretch.
+constexpr float kCardCap = 100;
+// The card reaches a little below the buttons, and its top edge runs behind the title.
+constexpr float kCardBelowButtons = 5;
+// Back to front: the card, the frames on it, then the words and controls.
+constexpr int kCardZ = 1;
+constexpr int kFrameZ = 2;
+constexpr int kControlZ = 3;
 
 eng::MenuItemImage* textButton(KCacheLocalManager& cache, const char* path,
                                eng::MenuItem::Callback callback) {
@@ -50,21 +61,21 @@ bool MyOptionLayer::init(eng::Size size, eng::Size validSize, eng::Vec2 validOri
     if (m_title) {
         const float h = m_title->contentSize().height;
         m_title->setPosition(w / 2, below - h / 2);
-        addChild(m_title);
+        addChild(m_title, kControlZ);
         below -= h;
     }
     m_musicControl = createControl(kMusicLabel, KUIVolumeController::getMusicVolume());
     if (m_musicControl) {
         const eng::Size s = m_musicControl->contentSize();
         m_musicControl->setPosition((w - s.width) / 2, below - (s.height + kMusicGap));
-        addChild(m_musicControl);
+        addChild(m_musicControl, kControlZ);
         below = m_musicControl->position().y;
     }
     m_seControl = createControl(kSeLabel, KUIVolumeController::getSeVolume());
     if (m_seControl) {
         const eng::Size s = m_seControl->contentSize();
         m_seControl->setPosition((w - s.width) / 2, below - (s.height + kSeGap));
-        addChild(m_seControl);
+        addChild(m_seControl, kControlZ);
     }
 
     m_cancelItem =
@@ -84,9 +95,60 @@ bool MyOptionLayer::init(eng::Size size, eng::Size validSize, eng::Vec2 validOri
         menu->setContentSize(size);
         menu->setAnchorPoint({0, 0});
         menu->setPosition(0, 0);
-        addChild(menu);
+        addChild(menu, kControlZ);
     }
+    addCard(validOrigin.y + kCardBelowButtons, m_title ? m_title->position().y : top - kTitleGap);
+    frameControl(m_musicControl);
+    frameControl(m_seControl);
     return true;
+}
+
+void MyOptionLayer::addCard(float bottom, float top) {
+    eng::Sprite* whole = m_cache.createSprite(kCard);
+    if (whole == nullptr) return;
+    const float x = contentSize().width / 2;
+    const eng::Rect rect = whole->textureRect();
+    const float unitsPerPixel = whole->contentSize().height / rect.size.height;
+    const float cap = kCardCap / unitsPerPixel;
+    const float plain = rect.size.height - 2 * cap;
+    const float stretch = top - bottom - 2 * kCardCap;
+    if (plain <= 0 || stretch <= 0) {
+        // Too short to cut: the card as drawn, on the middle of the room.
+        whole->setPosition(x, (top + bottom) / 2);
+        addChild(whole, kCardZ);
+        return;
+    }
+    auto piece = [&](float from, float rows, float y, float scaleY) {
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(
+            whole->texture(), {rect.minX(), rect.minY() + from, rect.size.width, rows});
+        if (sprite == nullptr) return;
+        sprite->setAnchorPoint({0.5f, 0});
+        sprite->setPosition(x, y);
+        sprite->setScaleY(scaleY);
+        addChild(sprite, kCardZ);
+    };
+    piece(rect.size.height - cap, cap, bottom, 1);
+    piece(cap, plain, bottom + kCardCap, stretch / (plain * unitsPerPixel));
+    piece(0, cap, top - kCardCap, 1);
+}
+
+void MyOptionLayer::frameControl(KUIVolumeController* control) {
+    if (control == nullptr) return;
+    const eng::Vec2 corner = control->position();
+    const eng::Size size = control->contentSize();
+    if (eng::Sprite* row = m_cache.createSprite(kRow)) {
+        row->setPosition(corner.x + size.width / 2, corner.y + size.height / 2);
+        addChild(row, kFrameZ);
+    }
+    // The level stands in the middle of its plate, one digit or two.
+    eng::CharMapLabel* level = control->getLevelLabel();
+    level->setAnchorPoint({0.5f, 0});
+    level->setPosition(size.width / 2, level->position().y);
+    if (eng::Sprite* plate = m_cache.createSprite(kPlate)) {
+        plate->setPosition(corner.x + size.width / 2,
+                           corner.y + level->position().y + kDigitHeight / 2.0f);
+        addChild(plate, kFrameZ);
+    }
 }
 
 KUIVolumeController* MyOptionLayer::createControl(const char* title, int level) {

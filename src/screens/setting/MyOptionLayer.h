@@ -13,9 +13,10 @@ public:
     virtual void onOptionLayerClose() = 0;
 };
 
-// The settings' sound options: a dimmed page with a level of 0 to 10 for the music and one for
-// the sound effects. A step is heard at once; OK keeps both volumes as the player's settings,
-// Cancel puts back those of the moment the page was shown.
+// The settings' sound options: a card over the dimmed settings with a level of 0 to 10 for the
+// music and one for the sound effects, each in a framed row with its number on a plate. A step is
+// heard at once; OK keeps both volumes as the player's settings, Cancel puts back those of the
+// moment the page was shown.
 class MyOptionLayer : public eng::ColorLayer, public IVolumeChangeEventListener {
 public:
     static constexpr int kOpacity = 160;
@@ -43,6 +44,10 @@ public:
 private:
     void onChangeVolume(KUIVolumeController* controller, int level);
     KUIVolumeController* createControl(const char* title, int level);
+    // The card behind the page, from bottom to top, cut so that it fits any screen's height.
+    void addCard(float bottom, float top);
+    // The row frame and the number plate behind a control.
+    void frameControl(KUIVolumeController* control);
     void close();
 
     eng::Ref<KUIVolumeController> m_musicControl;

@@ -7,6 +7,7 @@
 #include "framework/connector/KConnector.h"
 #include "model/game/MyGameManager.h"
 #include "model/game/MyShopRank.h"
+#include "screens/setting/MySheet.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/text/MyNumberText.h"
@@ -18,7 +19,6 @@ constexpr const char* kFont = "image/font_round_bold.fnt";
 constexpr eng::Color3 kValueColour{41, 155, 154};
 constexpr float kMargin = 21;
 constexpr float kExperienceDrop = 36;
-constexpr int kBatchCapacity = 29;
 
 struct Row {
     const char* label;
@@ -55,24 +55,14 @@ bool SceneReport::onCreate(int prevIndex, const KSceneParameter&) {
     MyGameManager* game = MyGameManager::sharedManager();
     m_rank = game->getRank();
     const bool japanese = m_language == eng::Language::kJapanese;
-    std::shared_ptr<KCacheTextureAtlas> atlas =
-        m_cache
-            .loadTextureAtlas(
-                japanese ? "image/report_textures.png" : "image/report_textures_e.png",
-                japanese ? "image/report_textures.plist" : "image/report_textures_e.plist")
-            .lock();
-    if (!atlas || atlas->getTexture() == nullptr) return false;
     eng::Layer* content = getContentLayer();
+    const MySheet sheet = buildSheet(m_cache, content, japanese, "image/report_textures",
+                                     "image/report_background.png", 1);
+    if (!sheet.loaded) return false;
+    eng::SpriteBatch* batch = sheet.batch;
     const eng::Vec2 origin = getValidGameContentOrigin();
     const eng::Size valid = getValidGameContentSize();
     const eng::Size size = getBackgroundContentSize();
-    eng::SpriteBatch* batch = eng::SpriteBatch::create(atlas->getTexture(), kBatchCapacity);
-    if (batch) content->addChild(batch, 1);
-    if (eng::Sprite* background = m_cache.createSprite("image/report_background.png")) {
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-        content->addChild(background, 0);
-    }
     auto place = [batch](eng::Sprite* sprite, eng::Vec2 corner) {
         if (sprite == nullptr || batch == nullptr) return;
         sprite->setAnchorPoint({0, 0});

@@ -6,6 +6,7 @@
 #include "framework/app/AppSetting.h"
 #include "framework/app/KStoreLinks.h"
 #include "framework/connector/KConnector.h"
+#include "screens/setting/MySheet.h"
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kBatchCapacity = 29;
 constexpr float kBeat = 0.8f;
 constexpr float kColumnTop = 665;
 constexpr float kColumnGap = 12;
@@ -58,23 +58,15 @@ SceneSetting* SceneSetting::scene() { return eng::create<SceneSetting>(); }
 
 bool SceneSetting::onCreate(int, const KSceneParameter&) {
     const bool japanese = m_language == eng::Language::kJapanese;
-    std::shared_ptr<KCacheTextureAtlas> atlas =
-        m_cache
-            .loadTextureAtlas(
-                japanese ? "image/setting_textures.png" : "image/setting_textures_e.png",
-                japanese ? "image/setting_textures.plist" : "image/setting_textures_e.plist")
-            .lock();
-    if (!atlas || atlas->getTexture() == nullptr) return false;
     eng::Layer* content = getContentLayer();
+    const MySheet sheet = buildSheet(m_cache, content, japanese, "image/setting_textures",
+                                     "image/setting_background.png", 1);
+    if (!sheet.loaded) return false;
+    eng::SpriteBatch* batch = sheet.batch;
     const eng::Vec2 origin = getValidGameContentOrigin();
     const eng::Size valid = getValidGameContentSize();
     const eng::Size size = getBackgroundContentSize();
 
-    eng::SpriteBatch* batch = eng::SpriteBatch::create(atlas->getTexture(), kBatchCapacity);
-    if (batch) content->addChild(batch, 1);
-    if (eng::Sprite* background = m_cache.createSprite("image/setting_background.png")) {
-        content->addChild(cornered(background, {0, 0}), 0);
-    }
     m_optionLayer = MyOptionLayer::create(size, valid, origin);
     if (m_optionLayer) {
         m_optionLayer->setPosition(0, 0);

@@ -76,7 +76,7 @@ constexpr MyStoryStep kRank5[] = {
     {{reikaMaid(4), kNone, {"あ", "Oh. Right."}}},
     {{emiKimono(0),
       kNone,
-      {"研究は 閉店してから\nにしよう？", "Let's do the research\nafter closing, okay?"}}},
+      {"研究は\n閉店してからにしよう？", "Let's do the research\nafter closing, okay?"}}},
     {{reikaMaid(2), kNone, {"...しゃーねーな", "...Fine, fine."}}},
     {{emiKimono(0),
       kNone,

@@ -32,7 +32,7 @@ constexpr MyStoryStep kRank6[] = {
       {"じいちゃんのは もっと\n外がサクッとしてて\n中がピンクでさ",
        "Grandpa's was crispy\non the outside\nand pink in the middle..."}},
      releaseBackground()},
-    {{emi(0), kName, {"ちょっと 味見\nさせて？", "Mind if I try a bite?"}}},
+    {{emi(0), kName, {"ちょっと\n味見させて？", "Mind if I try a bite?"}}},
     {{emi(4), kNone, {"かたっ！！", "Ow! It's rock hard!"}},
      swapTo(kTasting, "scene1"),
      MyStoryFadeIn::kNone,

@@ -49,7 +49,7 @@ constexpr MyStoryStep kRank7[] = {
     {{reika(5),
       kNone,
       {"...そういや じいちゃんの店に\n私と同じくらい\n通ってた奴がいたな",
-       "...Come to think of it,\nsomeone went to Grandpa's\nas often as I did."}}},
+       "...Come to think of it,\none guy ate at Grandpa's\nas often as I did."}}},
     {{emi(3), kNone, {"その人なら\n作り方 知ってるかも！", "Maybe he knows\nhow it's made!"}}},
     {{reika(0),
       kNone,

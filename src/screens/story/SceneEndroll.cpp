@@ -8,7 +8,6 @@
 #include "framework/app/KStoreLinks.h"
 #include "framework/connector/KConnector.h"
 #include "model/game/MyGameManager.h"
-#include "screens/story/MyEndrollSpeakLayer.h"
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
@@ -42,36 +41,23 @@ SceneEndroll* SceneEndroll::scene() { return eng::create<SceneEndroll>(); }
 
 bool SceneEndroll::onCreate(int prevIndex, const KSceneParameter&) {
     m_fromEnding = prevIndex == kSceneEnding;
-    m_storyLayer =
-        MyEndrollSpeakLayer::create(this, getValidGameContentOrigin(), getValidGameContentSize());
-    if (m_storyLayer) {
-        m_storyLayer->setPosition(0, 0);
-        getContentLayer()->addChild(m_storyLayer, 1);
-    }
+    setStoryLayer(
+        MyEndrollSpeakLayer::create(this, getValidGameContentOrigin(), getValidGameContentSize()),
+        1);
     if (eng::Sprite* background = m_cache.createSprite(kBackground)) {
         background->setAnchorPoint({0, 0});
         background->setPosition(0, 0);
         getContentLayer()->addChild(background, 0);
     }
     eng::Audio::shared().stopMusic(true);
-    setNextMode(kModeWaitStart);
     MyGameManager::sharedManager()->stopTime();
     return true;
 }
 
 void SceneEndroll::onHide(int) { MyGameManager::sharedManager()->startTime(false); }
 
-void SceneEndroll::onUpdate(int mode, float dt) {
-    if (mode != kModeWaitStart) return;
-    m_elapsed += dt;
-    if (m_elapsed <= kStartDelay) return;
-    if (m_storyLayer) m_storyLayer->showText();
-    setNextMode(kModePlaying);
-    m_elapsed = 0;
-}
-
 void SceneEndroll::hideSpeakLayer() {
-    if (m_storyLayer) m_storyLayer->setVisibleSpeakLayer(false);
+    if (getStoryLayer()) getStoryLayer()->setVisibleSpeakLayer(false);
     MySounds::playEffect(MySounds::kCursor);
     if (!m_fromEnding) {
         // The settings start their music only when none plays: the end roll's tune, which

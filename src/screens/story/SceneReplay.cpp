@@ -5,6 +5,7 @@
 #include "engine/system/Language.h"
 #include "framework/scene/KSceneManager.h"
 #include "model/game/MyGameManager.h"
+#include "screens/setting/MySheet.h"
 #include "screens/story/SceneRankup.h"
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
@@ -18,7 +19,6 @@ constexpr const char* kParticle = "particles/replay_particle.plist";
 constexpr float kCloseMargin = 18;
 constexpr float kAboveClose = 38;
 constexpr float kRowGap = 7;
-constexpr int kBatchCapacity = 29;
 
 }  // namespace
 
@@ -27,24 +27,13 @@ SceneReplay* SceneReplay::scene() { return eng::create<SceneReplay>(); }
 bool SceneReplay::onCreate(int, const KSceneParameter&) {
     const int rank = MyGameManager::sharedManager()->getRank();
     const bool japanese = eng::Language::current() == eng::Language::kJapanese;
-    std::shared_ptr<KCacheTextureAtlas> atlas =
-        m_cache
-            .loadTextureAtlas(
-                japanese ? "image/replay_scene_textures.png" : "image/replay_scene_textures_e.png",
-                japanese ? "image/replay_scene_textures.plist"
-                         : "image/replay_scene_textures_e.plist")
-            .lock();
-    if (!atlas || atlas->getTexture() == nullptr) return false;
+    eng::Layer* content = getContentLayer();
+    const MySheet sheet =
+        buildSheet(m_cache, content, japanese, "image/replay_scene_textures", kBackground, 2);
+    if (!sheet.loaded) return false;
+    eng::SpriteBatch* batch = sheet.batch;
     const eng::Size size = getBackgroundContentSize();
     const float w = size.width;
-    eng::Layer* content = getContentLayer();
-    eng::SpriteBatch* batch = eng::SpriteBatch::create(atlas->getTexture(), kBatchCapacity);
-    if (batch) content->addChild(batch, 2);
-    if (eng::Sprite* background = m_cache.createSprite(kBackground)) {
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-        content->addChild(background, 0);
-    }
     m_particle = eng::ParticleSystem::create(kParticle);
     if (m_particle) {
         m_particle->setPosition(w / 2, size.height / 2);

@@ -73,11 +73,41 @@ TEST(TextLayout, LongJapaneseSentenceWrapsToTheBoxWidth) {
     EXPECT_EQ(joined(layout), text);
     expectLinesWithin(layout, box.width);
     for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
-        // Filled up to the box, give or take the characters kept off a line's start.
-        EXPECT_GT(layout.lines[i].width, box.width - 3 * kSize) << i;
+        // Well filled: up to the box, give or take the characters kept off a line's start, or
+        // to the end of a phrase.
+        EXPECT_GE(layout.lines[i].width, 0.6f * box.width) << i;
         EXPECT_EQ(std::u32string(U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー。、」』）！？")
                       .find(layout.lines[i + 1].text.front()),
                   std::u32string::npos);
+    }
+}
+
+TEST(TextLayout, JapaneseWrapsWhereAPhraseEndsWhenThatFillsTheLine) {
+    struct Case {
+        std::u32string text;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        // After a particle, before the next word; not inside "紡いでくれる".
+        {U"エミはどのような話を紡いでくれるだろな？",
+         {U"エミはどのような話を", U"紡いでくれるだろな？"}},
+        // After a particle that follows a word in katakana, before the word's kana.
+        {U"今回のストーリーはここまでだブー！", {U"今回のストーリーは", U"ここまでだブー！"}},
+        // After punctuation.
+        {U"ちょっと待ってね、これからたまごをわるよ",
+         {U"ちょっと待ってね、", U"これからたまごをわるよ"}},
+        // The only phrase ends too early to fill the line: as far along as it fits.
+        {U"あの人はきょうもげんきにはしっていますね",
+         {U"あの人はきょうもげんきには", U"しっていますね"}},
+    };
+    const Size box{338, 0};
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(n);
+        TextLayout layout = set(c.text, box);
+        ASSERT_EQ(layout.lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(layout.lines[i].text, c.lines[i]);
     }
 }
 

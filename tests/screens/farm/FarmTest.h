@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/Menu.h"
-#include "engine/system/Language.h"
 #include "engine/system/Settings.h"
-#include "framework/SceneFixture.h"
-#include "framework/WritableFolder.h"
-#include "model/game/MyGameManager.h"
-#include "model/game/MyShopRank.h"
+#include "screens/NewGameTest.h"
 #include "screens/farm/MyDispalyFarmObject.h"
 #include "screens/farm/MyFarmLayer.h"
 #include "screens/farm/SceneFarm.h"
@@ -40,34 +33,12 @@ private:
     fwtest::Lines& m_log;
 };
 
-// A new game in a folder of its own, the farm entered at a tutorial step, a platform side that
-// records what it is asked and a sound device that records what is heard. Touches are in
-// design units, y up.
-class FarmTest : public fwtest::SceneTest {
+// A new game in English, the farm entered at a tutorial step. Touches are in design units, y up.
+class FarmTest : public screenstest::NewGameTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        auto device = std::make_unique<eng::NullAudioDevice>(true);
-        audio = device.get();
-        eng::Audio::shared().setDevice(std::move(device));
-        eng::Language::set(eng::Language::kEnglish);
-        manager.setSceneChangeListener(&farmChanger);
-        struct : MyGameManagerLoadingEventListener {
-            void onLoading(MyGameManager*, float, const char*) override {}
-        } loading;
-        ASSERT_TRUE(game().initialize(&loading));
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::Audio::shared().setDevice(nullptr);
-    }
+    FarmTest() : NewGameTest(eng::Language::kEnglish) {}
+    ISceneChangeListener& screens() override { return farmChanger; }
 
-    static MyGameManager& game() { return *MyGameManager::sharedManager(); }
-    static void reachRank(ShopRank rank) {
-        const int missing = MyShopRank::kSteps[rank - MyShopRank::kFirst].fromPoints -
-                            game().getTotalExperiencePoints();
-        if (missing > 0) game().addExperiencePoints(missing);
-    }
     static void setMoney(int money) {
         if (money > game().getMoney()) game().addMoney(money - game().getMoney());
         if (money < game().getMoney()) game().decreaseMoeny(game().getMoney() - money);
@@ -107,7 +78,6 @@ protected:
         ended(p, id);
     }
     void tap(const eng::Node* node) { tap(middleOf(node)); }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
     void backKey() { director.keyPressed(eng::Key::Back); }
 
     // Taps through the talk that is shown until it closes; false when it doesn't.
@@ -153,9 +123,7 @@ protected:
     }
 
     float frameLeft = 0;
-    WritableFolder folder;
     FarmChanger farmChanger{log};
-    eng::NullAudioDevice* audio = nullptr;
 };
 
 }  // namespace farmtest

@@ -21,13 +21,20 @@ TEST_P(EndingTest, FromTheFloorTheEndingIsToldToItsEndAndGoesOnToTheEndRoll) {
     ASSERT_NE(ending, nullptr);
     MyEndingSpeakLayer* layer = ending->getStoryLayer();
     seconds(4);
-    EXPECT_EQ(layer->getSpeakLayer()->getText()->string(),
-              japanese() ? "この味だよね？"
-                         : "Grandpa, does it taste like your \"Panko fried beef on the rice\"?");
+    const std::string first =
+        japanese() ? "この味だよね？"
+                   : "Grandpa, does it taste like your \"Panko fried beef on the rice\"?";
+    EXPECT_EQ(layer->getSpeakLayer()->getText()->string(), first);
     // The back key is ignored.
     ending->onBackPressed(ending->getNextMode());
-    // 49 lines, one tap each; the last tap leaves.
-    EXPECT_EQ(tapUntil(60, [&] { return manager.getCurrentScene() != ending; }), 49);
+    // 49 lines, one tap each; the last tap leaves. Each line reads as written but the first,
+    // whose words are given.
+    EXPECT_EQ(tapUntil(
+                  60, [&] { return manager.getCurrentScene() != ending; },
+                  [&] { return layer->getSpeakLayer(); }),
+              49);
+    if (!misfits.empty() && misfits.front() == first) misfits.erase(misfits.begin());
+    EXPECT_EQ(misfits, std::vector<std::string>{});
     EXPECT_EQ(manager.getCurrentIndex(), kSceneEndroll);
 
     EXPECT_TRUE(contains(music(), ending::kMusic));
@@ -100,13 +107,21 @@ TEST_P(EndingTest, FromTheEndingTheEndRollWaitsForItsTuneThenATapThenSixPagesAnd
     EXPECT_EQ(layer->getSkeleton()->current()->animationName(), "scene2");
     seconds(3);
     ASSERT_NE(layer->getSpeakLayer(), nullptr);
-    EXPECT_EQ(layer->getSpeakLayer()->getText()->string(),
-              japanese()
-                  ? "今回のストーリーはここまでだブー！\n次のアプリがあったとしたら\nエミはどの"
-                    "ような話を紡いでくれるだろな？"
-                  : "That's the end of this story, oink oink.\nWhat will Emi do for next "
-                    "app version?");
-    EXPECT_EQ(tapUntil(10, [&] { return roll->getButtons() != nullptr; }), 6);
+    const std::string firstPage =
+        japanese() ? "今回のストーリーはここまでだブー！\n次のアプリがあったとしたら\nエミはどの"
+                     "ような話を紡いでくれるだろな？"
+                   : "That's the end of this story, oink oink.\nWhat will Emi do for next "
+                     "app version?";
+    EXPECT_EQ(layer->getSpeakLayer()->getText()->string(), firstPage);
+    EXPECT_EQ(tapUntil(
+                  10, [&] { return roll->getButtons() != nullptr; },
+                  [&] { return layer->getSpeakLayer(); }),
+              6);
+    // The first page's words are given; the others read as written.
+    if (!misfits.empty() && misfits.front() == firstPage) {
+        misfits.erase(misfits.begin());
+    }
+    EXPECT_EQ(misfits, std::vector<std::string>{});
     EXPECT_EQ(roll->getButtons()->children().size(), 3u);
     EXPECT_EQ(manager.getCurrentScene(), roll);
     // The tune started once, not looping.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,24 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MySceneChanger.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/system/Language.h"
-#include "framework/SceneFixture.h"
-#include "framework/WritableFolder.h"
-#include "model/game/MyGameManager.h"
-#include "model/game/MyShopRank.h"
+#include "screens/NewGameTest.h"
+#include "ui/speak/MySpeakLayer.h"
 #include "ui/system/MySceneIndex.h"
 
 namespace storytest {
 
-// The ending, the end roll, the replay menu, the settings and the report are real; every other
-// screen is a probe that only says it was made.
+// The stories, the replay menu, the settings and the report are real; every other screen is a
+// probe that only says it was made.
 class ScreensChanger : public ISceneChangeListener {
 public:
     KScene* onCreateScene(int index) override {
-        for (int real : {kSceneEnding, kSceneEndroll, kSceneRankup, kSceneSetting, kSceneReport,
-                         kSceneReplay}) {
+        for (int real : {kSceneOpening, kSceneEnding, kSceneEndroll, kSceneRankup, kSceneSetting,
+                         kSceneReport, kSceneReplay}) {
             if (index != real) continue;
             // A screen the game doesn't have yet is a probe too.
             if (KScene* scene = m_game.onCreateScene(index)) return scene;
@@ -64,32 +60,21 @@ inline Rig rigOf(const std::string& stem) {
     return rig;
 }
 
-// A new game in a folder of its own, the stage, a platform side and a sound device that record
-// what they are told, in the language of the test.
-class ScreensTest : public fwtest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        auto device = std::make_unique<eng::NullAudioDevice>(true);
-        audio = device.get();
-        eng::Audio::shared().setDevice(std::move(device));
-        manager.setSceneChangeListener(&screens);
-        struct : MyGameManagerLoadingEventListener {
-            void onLoading(MyGameManager*, float, const char*) override {}
-        } loading;
-        ASSERT_TRUE(game().initialize(&loading));
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::Audio::shared().setDevice(nullptr);
-    }
+// The line on a bubble when it doesn't read as written: set smaller to fit, or broken where
+// the box chose rather than where the line says. Empty when it fits.
+inline std::string misfit(const MySpeakLayer* bubble) {
+    const eng::Label* text = bubble->getText();
+    const std::string& line = text->string();
+    const auto lines = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n') + 1);
+    if (!text->didShrink() && text->layout().lines.size() == lines) return {};
+    return line;
+}
 
-    static MyGameManager& game() { return *MyGameManager::sharedManager(); }
-    static void reachRank(ShopRank rank) {
-        const int missing = MyShopRank::kSteps[rank - MyShopRank::kFirst].fromPoints -
-                            game().getTotalExperiencePoints();
-        if (missing > 0) game().addExperiencePoints(missing);
-    }
+// A new game with the story's screens, in the language of the test.
+class ScreensTest : public screenstest::NewGameTest {
+protected:
+    ISceneChangeListener& screens() override { return m_screens; }
+
     // Enters index from the scene at from, which is a probe.
     void enterFrom(int from, int index) {
         manager.changeScene(from, false);
@@ -97,17 +82,20 @@ protected:
         manager.changeScene(index, false);
         frames(2);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
     void tapAt(eng::Vec2 p) {
         director.touchesBegan({{1, p.x, 960 - p.y}});
         director.touchesEnded({{1, p.x, 960 - p.y}});
     }
     // Taps the bubble every 4 s (longer than any animation a line waits for) until the scene
-    // changes or stop says so; the number of taps, or -1 when it never does.
+    // changes or stop says so; the number of taps, or -1 when it never does. Each line the
+    // bubble, when given, shows before its tap that doesn't read as written goes to misfits.
     template <class Stop>
-    int tapUntil(int most, Stop stop) {
+    int tapUntil(int most, Stop stop, const std::function<MySpeakLayer*()>& bubble = {}) {
         for (int taps = 1; taps <= most; ++taps) {
             seconds(4);
+            if (MySpeakLayer* shown = bubble ? bubble() : nullptr) {
+                if (std::string line = misfit(shown); !line.empty()) misfits.push_back(line);
+            }
             tapAt({360, 200});
             seconds(0.5f);
             if (stop()) return taps;
@@ -128,9 +116,10 @@ protected:
     }
     bool japanese() const { return eng::Language::current() == eng::Language::kJapanese; }
 
-    WritableFolder folder;
-    ScreensChanger screens;
-    eng::NullAudioDevice* audio = nullptr;
+    std::vector<std::string> misfits;
+
+private:
+    ScreensChanger m_screens;
 };
 
 // The same in both languages.

@@ -21,6 +21,7 @@
 #include "screens/story/MyStorySpeakLayer.h"
 #include "screens/story/SceneOpening.h"
 #include "screens/story/SceneRankup.h"
+#include "screens/story/StoryScreens.h"
 #include "ui/system/AudioEngineManager.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
@@ -117,10 +118,16 @@ protected:
         director.touchesEnded({{1, p.x, 960 - p.y}});
     }
     // Taps the bubble every 4 s (longer than any animation a line waits for) until the scene
-    // changes; the number of taps, or -1 when it never changes.
-    int tapThrough(KScene* story, int most) {
+    // changes; the number of taps, or -1 when it never changes. Each line that doesn't read as
+    // written goes to misfits.
+    template <class Story>
+    int tapThrough(Story* story, int most) {
         for (int taps = 1; taps <= most; ++taps) {
             seconds(4);
+            if (std::string line = storytest::misfit(story->getStoryLayer()->getSpeakLayer());
+                !line.empty()) {
+                misfits.push_back(line);
+            }
             tapAt({360, 200});
             seconds(0.5f);
             if (manager.getCurrentScene() != story) return taps;
@@ -140,6 +147,7 @@ protected:
 
     WritableFolder folder;
     StoryChanger stories;
+    std::vector<std::string> misfits;
     eng::NullAudioDevice* audio = nullptr;
 };
 
@@ -158,6 +166,7 @@ TEST_P(StoryTest, TheOpeningIsToldToItsEndAndStoresTheFirstTutorialStep) {
                          : "I wanna eat something\nbut I don't know what!");
     // Eight lines, one tap each, and one more to leave.
     EXPECT_EQ(tapThrough(opening, 12), 8);
+    EXPECT_EQ(misfits, std::vector<std::string>{});
     seconds(1);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kOpeningFinish);
@@ -236,6 +245,8 @@ TEST_P(StoryTest, EveryRankStoryIsToldToItsEndWithItsMusicAndSounds) {
         auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
         ASSERT_NE(rankup, nullptr) << story.rank;
         EXPECT_EQ(tapThrough(rankup, story.lines + 4), story.lines) << story.rank;
+        EXPECT_EQ(misfits, std::vector<std::string>{}) << story.rank;
+        misfits.clear();
         seconds(1);
         // Not entered from the floor: back to the replay menu.
         EXPECT_EQ(manager.getCurrentIndex(), kSceneReplay) << story.rank;

@@ -27,49 +27,26 @@ class ShortHair(Outfit):
                 "12,100 6,74 -12,62 -32,58 -46,78"
             )
         )
-        clips = "".join(
-            mark(f"M{p(x, y)}l14 -7", palette.YOLK, 3.2) for x, y in ((-8, 46), (-6, 54))
-        )
-        return (
-            self._with_defs(
-                c,
-                group(
-                    hair(
-                        c,
-                        bob,
-                        self.hair,
-                        self.hair_shade,
-                        strands("M-36 30Q0 16 40 28", "#6F4126"),
-                        gloss(oval(-14, 24, 12, 4)),
-                    ),
-                    clips,
-                ),
-            ),
-            None,
+        shine = gloss(oval(-14, 24, 12, 4))
+        return self._bob(
+            c, bob, strands("M-36 30Q0 16 40 28", "#6F4126"), (14, -7), (-8, 46), shine
         )
 
     def hair_back_view(self):
         c = self._scratch()
         bob = smooth(mirror(pts("0,10 34,15 56,38 62,72 60,106 48,122 24,126 0,124")))
+        lines = strands("M0 12L0 120M-30 40Q-36 80 -30 118M30 40Q36 80 30 118", "#6F4126")
+        return self._bob(c, bob, lines, (12, -6), (-50, 54))
+
+    def _bob(self, c, bob, lines, clip, at, *over):
+        """The bob with its two yellow clips, one above the other, pointing along `clip`."""
+        dx, dy = clip
         clips = "".join(
-            mark(f"M{p(x, y)}l12 -6", palette.YOLK, 3.2) for x, y in ((-50, 54), (-48, 62))
+            mark(f"M{p(x, y)}l{dx} {dy}", palette.YOLK, 3.2)
+            for x, y in (at, (at[0] + 2, at[1] + 8))
         )
-        return (
-            self._with_defs(
-                c,
-                group(
-                    hair(
-                        c,
-                        bob,
-                        self.hair,
-                        self.hair_shade,
-                        strands("M0 12L0 120M-30 40Q-36 80 -30 118M30 40Q36 80 30 118", "#6F4126"),
-                    ),
-                    clips,
-                ),
-            ),
-            None,
-        )
+        top = group(hair(c, bob, self.hair, self.hair_shade, lines, *over), clips)
+        return self._with_defs(c, top), None
 
     def _stripes(self, x0, x1, ys):
         return [mark(f"M{p(x0, y)}L{p(x1, y)}", palette.VERMILION, 3.4) for y in ys]
