@@ -6,6 +6,9 @@ tops 226 and 438 below the screen's, so they keep 12 apart), picker rows 540 x 2
 540 x 197, hint rows 540 x 247, the pickers' bars 56 and 91 high.
 """
 
+from shops.common import title as shop_title
+from shops.themes import COOKWARE, FOODSTORE
+
 from tool.kit import button, icons, kitchen, lettering, palette, rooms, shapes
 from tool.kit.kitchen import bilingual, pair, single
 from tool.kit.shade import shaded
@@ -14,8 +17,7 @@ from tool.recipes import atlas, composed, picture
 
 PANEL = (540, 200)
 SLOTS = [80 + i * ((540 - 520) / 3 + 120) for i in range(4)]  # the slots' centres, from the left
-ORANGE, ORANGE_INK = "#FF7800", "#8C3A00"  # the foodstuff picker's bars, (255, 120, 0)
-GREEN, GREEN_INK = "#34CB99", "#17664B"  # the cookware picker's bars, (52, 203, 153)
+ORANGE = "#FF7800"  # the foodstuff picker's bars, (255, 120, 0)
 BAR_BUTTON = (150, 70)
 
 
@@ -36,7 +38,7 @@ def panel_background(slots):
                stroke_width=2.4, stroke_dasharray="6 7")
         )  # fmt: skip
     if len(slots) == 1:
-        doc.add(kitchen.well(158, h - 53 - 40, 364, 46, 20, fill=palette.CREAM))
+        doc.add(kitchen.well(152, h - 53 - 40, 370, 46, 20, fill=palette.CREAM))
     return str(doc)
 
 
@@ -56,10 +58,12 @@ def heading(language, ja, en, icon):
 
 
 def touch_label(language):
+    """The blinking prompt. Centred on the panels, 236 wide, it lies inside the cookware panel's
+    name box, clear of the well beside it."""
     caption = words(language, "タッチして選んでね", "Tap to choose")
-    w, h = 320, 40
+    w, h = 236, 40
     doc = Doc(w, h)
-    size = 21
+    size = 19
     lettering.check_fit(caption, size, w - 60, "the touch label")
     doc.add(
         el("path", d=shapes.slab(2, 2, w - 4, h - 4, 18), fill=palette.CREAM_LIGHT,
@@ -67,22 +71,6 @@ def touch_label(language):
         icons.draw("finger", 26, h / 2 + 1, 0.85),
         lettering.on_cream(caption, w / 2 + 16, h / 2, size, palette.VERMILION_INK),
     )  # fmt: skip
-    return str(doc)
-
-
-def band_title(language, ja, en, size, width, icon, outline):
-    """White lettering outlined in the bar's own dark, an icon before it."""
-    caption = words(language, ja, en)
-    h = 46
-    doc = Doc(width, h)
-    # The caption starts clear of the widest icon, the pot with its handles.
-    x = h / 2 + icons.width("pot", h / 40) / 2 + 6
-    lettering.check_fit(caption, size, width - x - 6, f"the {width} wide bar title")
-    baseline = lettering.centred_baseline(caption, h / 2, size)
-    doc.add(
-        icons.draw(icon, h / 2, h / 2, h / 40),
-        lettering.letter(caption, x, baseline, size, palette.WHITE, outline, anchor="start"),
-    )
     return str(doc)
 
 
@@ -176,7 +164,7 @@ def main_frames():
                   lambda lang: heading(lang, "食材", "Foodstuffs", "greens")),
         bilingual("create_label_cookware.png", (200, 34),
                   lambda lang: heading(lang, "調理器具", "Cookware", "pot")),
-        bilingual("create_label_touch.png", (320, 40), touch_label),
+        bilingual("create_label_touch.png", (236, 40), touch_label),
         bilingual("create_button_reset.png", (120, 44), lambda lang: button.draw(
             120, 44, words(lang, "リセット", "Reset"), button.SECONDARY, 17)),
         bilingual("create_button_develop.png", (340, 110), lambda lang: button.draw(
@@ -201,8 +189,7 @@ def main_frames():
 
 def ingredient_scene_frames():
     frames = [
-        bilingual("create_ingredient_title.png", (220, 46), lambda lang: band_title(
-            lang, "食材をえらぶ", "Foodstuffs", 22, 220, "greens", ORANGE_INK)),
+        shop_title(FOODSTORE, "食材をえらぶ", "Foodstuffs", "create_ingredient_title.png", (220, 46)),
         single("create_ingredient_selected_background.png", (285, 44),
                count_pill(285, 44, 96, ORANGE)),
         bilingual("create_ingredient_label_selected.png", (150, 28), lambda lang: kitchen.label(
@@ -235,8 +222,8 @@ def ingredient_cell_frames():
 
 def cookware_scene_frames():
     frames = [
-        bilingual("cookware_title.png", (300, 46), lambda lang: band_title(
-            lang, "調理器具をえらぶ", "Cookware", 22, 300, "pot", GREEN_INK)),
+        # The cookware shop shows this title too: it is a plate like the other shops' titles.
+        shop_title(COOKWARE, "調理器具をえらぶ", "Cookware"),
     ]  # fmt: skip
     frames += pair("cookware_button_back", BAR_BUTTON, "もどる", "Back", button.SECONDARY)
     frames += pair("cookware_button_ok", BAR_BUTTON, "決定", "OK", button.PRIMARY)
@@ -268,7 +255,7 @@ def background():
     ]
     doc.add(
         rooms.tiles(doc, 0, 690, accent=palette.tint(palette.LEAF, 0.7)),
-        rooms.noren(doc, 0, 42, palette.VERMILION, panels=4, x0=170, x1=550, mark=False),
+        rooms.noren(doc, 14, 44, palette.VERMILION, panels=4, x0=170, x1=550, mark=False),
         rooms.shelf(doc, 98, 166, 160, things),
         rooms.counter(doc, 690, 960),
         rooms.glow(360, 790, 300, 90, palette.YOLK, 0.3),

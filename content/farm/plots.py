@@ -9,7 +9,7 @@ from tool.kit import motifs, palette, portrait, shapes
 from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import Doc, el, group
 
-from town.iso import INK, line
+from town.iso import INK, line, rect
 
 from . import layout as L
 
@@ -25,17 +25,7 @@ def _doc(size):
 
 def leg(x, y, h, w, colour, hoof=INK):
     return group(
-        el(
-            "rect",
-            x=x - w / 2,
-            y=y - h,
-            width=w,
-            height=h,
-            rx=w / 3,
-            fill=colour,
-            stroke=INK,
-            stroke_width=2,
-        ),
+        rect(x - w / 2, y - h, w, h, colour, 2, rx=w / 3),
         el("rect", x=x - w / 2, y=y - 4, width=w, height=4, rx=1.5, fill=hoof),
     )
 
@@ -316,19 +306,7 @@ def windmill_body():
     ]
     for k in range(-2, 3):
         parts.append(line([(cx + k * 10, base - 1), (cx + k * 6.6, hub_y + 8)], palette.WOOD, 1.3))
-    parts.append(
-        el(
-            "rect",
-            x=cx - 30,
-            y=base - 60,
-            width=60,
-            height=6,
-            rx=2,
-            fill=palette.WOOD,
-            stroke=INK,
-            stroke_width=1.8,
-        )
-    )
+    parts.append(rect(cx - 30, base - 60, 60, 6, palette.WOOD, 1.8, rx=2))
     for k in range(7):
         parts.append(
             line(
@@ -344,17 +322,7 @@ def windmill_body():
             stroke=INK,
             stroke_width=2,
         ),
-        el(
-            "rect",
-            x=cx - 7,
-            y=base - 78,
-            width=14,
-            height=14,
-            rx=3,
-            fill="#BFE6F2",
-            stroke=INK,
-            stroke_width=1.8,
-        ),
+        rect(cx - 7, base - 78, 14, 14, "#BFE6F2", 1.8, rx=3),
         shaded(doc, cap, palette.INDIGO_LIGHT, palette.INDIGO, line=2.4),
         el("circle", cx=cx, cy=hub_y - 26, r=3, fill=palette.YOLK, stroke=INK, stroke_width=1.4),
     ]
@@ -370,26 +338,8 @@ def windmill_sails():
     parts = []
     for k in range(4):
         blade = group(
-            el(
-                "rect",
-                x=cx - 2.5,
-                y=6,
-                width=5,
-                height=cy - 6,
-                fill=palette.WOOD,
-                stroke=INK,
-                stroke_width=1.6,
-            ),
-            el(
-                "rect",
-                x=cx + 2.5,
-                y=8,
-                width=16,
-                height=cy - 20,
-                fill=palette.CREAM_LIGHT,
-                stroke=INK,
-                stroke_width=1.8,
-            ),
+            rect(cx - 2.5, 6, 5, cy - 6, palette.WOOD, 1.6),
+            rect(cx + 2.5, 8, 16, cy - 20, palette.CREAM_LIGHT, 1.8),
             *(
                 line(
                     [(cx + 2.5, 8 + j * (cy - 20) / 4), (cx + 18.5, 8 + j * (cy - 20) / 4)],
@@ -417,17 +367,7 @@ def extend_sign():
     cx = w / 2
     doc.add(
         ground_shadow(cx + 3, h - 3, 14, 3),
-        el(
-            "rect",
-            x=cx - 3,
-            y=28,
-            width=6,
-            height=h - 30,
-            rx=2,
-            fill=palette.WOOD,
-            stroke=INK,
-            stroke_width=2,
-        ),
+        rect(cx - 3, 28, 6, h - 30, palette.WOOD, 2, rx=2),
         shaded(doc, shapes.blob(cx, 24, 22, 21), palette.YOLK, palette.YOLK_SHADE, line=2.6),
         el(
             "circle",
@@ -536,19 +476,7 @@ def grandpa(laughing=False):
     parts = [ground_shadow(cx + 4, base, 34, 5)]
     # legs and boots
     for dx in (-9, 9):
-        parts.append(
-            el(
-                "rect",
-                x=cx + dx - 6,
-                y=base - 34,
-                width=12,
-                height=28,
-                rx=3,
-                fill=DENIM_SHADE,
-                stroke=INK,
-                stroke_width=2.2,
-            )
-        )
+        parts.append(rect(cx + dx - 6, base - 34, 12, 28, DENIM_SHADE, 2.2, rx=3))
         parts.append(
             el(
                 "path",
@@ -571,17 +499,7 @@ def grandpa(laughing=False):
         line([(cx + 14, base - 62), (cx + 10, base - 80)], DENIM, 3.2),
         el("circle", cx=cx - 12, cy=base - 58, r=2, fill=palette.YOLK, stroke=INK, stroke_width=1),
         el("circle", cx=cx + 12, cy=base - 58, r=2, fill=palette.YOLK, stroke=INK, stroke_width=1),
-        el(
-            "rect",
-            x=cx - 7,
-            y=base - 52,
-            width=14,
-            height=10,
-            rx=2,
-            fill="none",
-            stroke=DENIM_SHADE,
-            stroke_width=1.4,
-        ),
+        rect(cx - 7, base - 52, 14, 10, "none", 1.4, ink=DENIM_SHADE, rx=2),
         el(
             "path",
             d=(

@@ -12,7 +12,7 @@ from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import Doc, el, group
 
 from town import nature
-from town.iso import INK, line
+from town.iso import INK, line, rect
 
 from . import layout as L
 from .life import small_life
@@ -150,19 +150,7 @@ def pasture(doc, front):
         for x, y in L.FIELDS:
             parts.append(el("ellipse", cx=x, cy=y - 4, rx=44, ry=10, fill=MEADOW_DARK, opacity=0.6))
         # a trough and a hay bale in the pens
-        parts.append(
-            el(
-                "rect",
-                x=left + 12,
-                y=PEN_TOPS[1] - 22,
-                width=26,
-                height=10,
-                rx=3,
-                fill=palette.WOOD,
-                stroke=INK,
-                stroke_width=1.4,
-            )
-        )
+        parts.append(rect(left + 12, PEN_TOPS[1] - 22, 26, 10, palette.WOOD, 1.4, rx=3))
         parts.append(
             el("rect", x=left + 15, y=PEN_TOPS[1] - 22, width=20, height=3, fill=palette.SKY)
         )
@@ -326,26 +314,8 @@ def hut(doc):
             line([(x - 44 + k * 11, y - 54), (x - 44 + k * 11, y)], palette.WOOD, 1.2)
             for k in range(1, 8)
         ),
-        el(
-            "rect",
-            x=x - 14,
-            y=y - 40,
-            width=28,
-            height=40,
-            fill=palette.WOOD_DARK,
-            stroke=INK,
-            stroke_width=2,
-        ),
-        el(
-            "rect",
-            x=x + 20,
-            y=y - 42,
-            width=18,
-            height=16,
-            fill="#BFE6F2",
-            stroke=INK,
-            stroke_width=1.8,
-        ),
+        rect(x - 14, y - 40, 28, 40, palette.WOOD_DARK, 2),
+        rect(x + 20, y - 42, 18, 16, "#BFE6F2", 1.8),
         shaded(doc, roof, palette.VERMILION, palette.VERMILION_SHADE, line=2.3, shift=(-3, -3)),
         line([(x - 40, y - 66), (x - 4, y - 90)], palette.WHITE, 2.2, opacity=0.5),
     ]
@@ -357,18 +327,7 @@ def dock(doc):
     parts = []
     top = 688
     for x in range(498, 600, 20):
-        parts.append(
-            el(
-                "rect",
-                x=x,
-                y=top,
-                width=5,
-                height=30,
-                fill=palette.WOOD_DARK,
-                stroke=INK,
-                stroke_width=1,
-            )
-        )
+        parts.append(rect(x, top, 5, 30, palette.WOOD_DARK, 1))
     deck = f"M480 {top - 6}H612L600 {top + 6}H492Z"
     parts.append(el("path", d=deck, fill=palette.WOOD_LIGHT, stroke=INK, stroke_width=1.8))
     for x in range(494, 606, 12):

@@ -6,7 +6,7 @@ import xml.etree.ElementTree as ElementTree
 
 from tool.kit import button, lettering, motifs, palette, portrait, shapes
 from tool.kit.shade import shaded
-from tool.kit.svg import el, group
+from tool.kit.svg import Doc, el, group
 
 LINE = 3.0
 ELDERS = "elder-portraits"
@@ -194,6 +194,18 @@ def blossoms(x, y, scale=1.0):
         motifs.blossom(x, y, 1.2 * scale, palette.SAKURA, turn=12),
         motifs.blossom(x + 18 * scale, y - 10 * scale, 0.7 * scale, palette.SAKURA_LIGHT),
     )
+
+
+def words(box, caption, size, fill, outline=None, outline_width=None, x=0, anchor="start",
+          room=None, what="a caption"):  # fmt: skip
+    """One line of lettering as a picture of its own, its ink centred on the picture's height;
+    the build stops when it does not fit `room` (the whole width unless said)."""
+    w, h = box
+    lettering.check_fit(caption, size, w if room is None else room, what)
+    doc = Doc(w, h)
+    baseline = lettering.centred_baseline(caption, h / 2, size)
+    doc.add(lettering.letter(caption, x, baseline, size, fill, outline, outline_width, anchor))
+    return str(doc)
 
 
 def shaded_path(doc, d, base, shade, line=LINE):

@@ -13,6 +13,8 @@ LINE = 2.3  # furniture
 WOOD_INK = "#6E4126"
 GLASS = "#DDF1F1"
 GLASS_DEEP = "#C4E4EA"
+WARM_GLASS = "#FBEBCB"
+WARM_GLASS_DEEP = "#F3D6A2"
 GOLD = "#E9B949"
 LACQUER = "#B8372A"
 LACQUER_DARK = "#7E2218"
@@ -25,7 +27,7 @@ TABLE_SIZE = (90, 112)
 CHAIR_SIZE = (60, 96)
 TRAY_SIZE = (80, 22)
 BADGE = 48
-SHOWCASE_HEIGHTS = (86, 108, 118, 166, 170, 200)
+SHOWCASE_HEIGHTS = (86, 108, 118, 166, 178, 200)
 FOOT_LIFT = 5  # the sheet's furniture stands on its shadow: lifted so the shadow keeps whole
 
 
@@ -113,20 +115,54 @@ SHELVES = (27, 87)
 
 
 class Style:
-    """How one grade is dressed: the wood (or lacquer) of its frame, its glass, its trim."""
+    """How one grade is dressed: the wood (or lacquer) of its frame, its glass, its trim, and
+    what it wears above: a crest on its lid or a roof."""
 
-    def __init__(self, frame, frame_shade, shelf, trim=None, cloth=None, roof=False, posts=6):
+    def __init__(
+        self,
+        frame,
+        frame_shade,
+        shelf,
+        trim=None,
+        cloth=None,
+        roof=False,
+        posts=6,
+        glass=(GLASS, GLASS_DEEP),
+        fittings=False,
+        crest=False,
+    ):
         self.frame, self.frame_shade, self.shelf = frame, frame_shade, shelf
         self.trim, self.cloth, self.roof, self.posts = trim, cloth, roof, posts
+        self.glass, self.fittings, self.crest = glass, fittings, crest
 
 
+# The two grades that keep their dishes warm light them from within, and wear gold fittings.
+WARM = (WARM_GLASS, WARM_GLASS_DEEP)
 STYLES = (
     Style(palette.WOOD_LIGHT, palette.WOOD_SHADE, "#F3D9A8"),
     Style(palette.WOOD, palette.WOOD_DARK, "#F5D39A"),
     Style(palette.WOOD, palette.WOOD_DARK, "#F5D39A", cloth=palette.INDIGO),
     Style(palette.WOOD, palette.WOOD_DARK, "#F5D39A", cloth=palette.INDIGO),
-    Style(LACQUER, LACQUER_DARK, "#F6D7A0", trim=GOLD, cloth=palette.INDIGO),
-    Style(LACQUER, LACQUER_DARK, "#F6D7A0", trim=GOLD, cloth=palette.INDIGO, roof=True),
+    Style(
+        LACQUER,
+        LACQUER_DARK,
+        "#F6D7A0",
+        trim=GOLD,
+        cloth=palette.INDIGO,
+        glass=WARM,
+        fittings=True,
+        crest=True,
+    ),
+    Style(
+        LACQUER,
+        LACQUER_DARK,
+        "#F6D7A0",
+        trim=GOLD,
+        cloth=palette.INDIGO,
+        roof=True,
+        glass=WARM,
+        fittings=True,
+    ),
 )
 
 
@@ -164,15 +200,16 @@ def _plinth(doc, w, h, style):
     return group(*parts)
 
 
-def _glass(doc, x0, y0, x1, y1):
+def _glass(doc, x0, y0, x1, y1, style):
     """A pane at the back of the case, with the sheet's slanted glints."""
     d = f"M{x0} {y0}H{x1}V{y1}H{x0}Z"
     glints = "".join(
         f"M{x} {y1}L{x + 22} {y0}H{x + 34}L{x + 12} {y1}Z" for x in range(int(x0) + 18, int(x1), 62)
     )
+    pane, deep = style.glass
     return group(
-        el("path", d=d, fill=GLASS),
-        el("path", d=f"M{x0} {y0}H{x1}V{y0 + 7}H{x0}Z", fill=GLASS_DEEP),
+        el("path", d=d, fill=pane),
+        el("path", d=f"M{x0} {y0}H{x1}V{y0 + 7}H{x0}Z", fill=deep),
         el("path", d=glints, fill=palette.WHITE, opacity=0.55),
         clip_path=doc.clip(d),
     )
@@ -223,6 +260,56 @@ def _valance(doc, w, top, style):
     parts = [shaded(doc, d, style.cloth, palette.shade(style.cloth, 0.3), line=1.6, shift=(0, -3))]
     for i in range(scallops):
         parts.append(motifs.blossom(14 + step * (i + 0.5), top + 7, 0.32, palette.CREAM_LIGHT))
+    return group(*parts)
+
+
+def _fittings(doc, w, top, bottom):
+    """Gold corner plates where the posts meet the lid and the plinth, each with its rivet."""
+    parts = []
+    for x in (4, w - 14):
+        for y, rise in ((top + 4, 1), (bottom - 4, -1)):
+            d = f"M{x - 1} {y}V{y - 6 * rise}H{x + 11}V{y}Q{x + 5} {y + 5 * rise} {x - 1} {y}Z"
+            parts += [
+                shaded(doc, d, GOLD, palette.YOLK_SHADE, line=1.4, shift=(0, -1), ink=WOOD_INK),
+                el("circle", cx=x + 5, cy=y - 2 * rise, r=1.4, fill=WOOD_INK),
+            ]
+    return group(*parts)
+
+
+def _crest(doc, w, lid, style):
+    """The warm grade's arched crest on the middle of its lid: a lacquer board in a gold rim,
+    with a blossom, and a gold knob at either end of the lid."""
+    half, rise = 52, 20
+    d = (
+        f"M{w / 2 - half} {lid + 2}Q{w / 2 - half + 4} {lid - rise} {w / 2} {lid - rise}"
+        f"Q{w / 2 + half - 4} {lid - rise} {w / 2 + half} {lid + 2}Z"
+    )
+    parts = [
+        shaded(doc, d, style.frame, style.frame_shade, line=LINE, shift=(0, -3), ink=WOOD_INK),
+        el(
+            "path",
+            d=f"M{w / 2 - half + 7} {lid}Q{w / 2 - half + 10} {lid - rise + 5} {w / 2} "
+            f"{lid - rise + 5}Q{w / 2 + half - 10} {lid - rise + 5} {w / 2 + half - 7} {lid}",
+            stroke=GOLD,
+            stroke_width=1.8,
+            fill="none",
+        ),
+        motifs.blossom(w / 2, lid - 8, 0.7, palette.CREAM_LIGHT),
+        motifs.blossom(w / 2 - 24, lid - 4, 0.4, palette.SAKURA),
+        motifs.blossom(w / 2 + 24, lid - 4, 0.4, palette.SAKURA),
+    ]
+    for x in (9, w - 9):
+        parts.append(
+            shaded(
+                doc,
+                shapes.blob(x, lid - 3, 5, 5),
+                GOLD,
+                palette.YOLK_SHADE,
+                line=1.6,
+                shift=(-1, -1),
+                ink=WOOD_INK,
+            )
+        )
     return group(*parts)
 
 
@@ -310,7 +397,7 @@ def showcase(grade):
         ]
         doc.add(*parts)
         return str(doc)
-    parts.append(_glass(doc, 10, case_top + 6, w - 10, shelf_y - 8))
+    parts.append(_glass(doc, 10, case_top + 6, w - 10, shelf_y - 8, style))
     if rows == 2:
         parts.append(_shelf_board(doc, w, _y(h, SHELVES[1]), style))
     parts += [_shelf_board(doc, w, shelf_y, style), _plinth(doc, w, h, style)]
@@ -328,8 +415,12 @@ def showcase(grade):
             )
         )
     parts.append(_posts(doc, w, case_top + 4, shelf_y + 2, style))
+    if style.fittings:
+        parts.append(_fittings(doc, w, case_top + 4, shelf_y + 2))
     if style.cloth:
         parts.append(_valance(doc, w, case_top + 8, style))
+    if style.crest:
+        parts.append(_crest(doc, w, case_top, style))
     if style.roof:
         parts.append(_roof(doc, w, case_top))
     doc.add(*parts)

@@ -12,7 +12,7 @@ from tool.kit import lettering, motifs, palette, shapes
 from tool.kit.shade import shaded
 from tool.kit.svg import Doc, el, group
 
-from . import concept, layout
+from . import concept, decor, layout
 
 W, H = layout.STATUS_SIZE
 POCKET = "#8C5630"  # the dark pockets the floor's white numbers sit in
@@ -216,18 +216,4 @@ STOCK_LABEL = (48, 18)
 
 def stock_label(caption):
     """The word for the showcases' stock, set in cream on its pocket."""
-    w, h = STOCK_LABEL
-    size = 13
-    lettering.check_fit(caption, size, w, "the stock's label")
-    doc = Doc(w, h)
-    doc.add(
-        lettering.letter(
-            caption,
-            0,
-            lettering.centred_baseline(caption, h / 2, size),
-            size,
-            palette.CREAM,
-            anchor="start",
-        )
-    )
-    return str(doc)
+    return decor.words(STOCK_LABEL, caption, 13, palette.CREAM, what="the stock's label")

@@ -5,8 +5,11 @@ Both screens load the same two atlases. Sizes come from their layouts: tabs of 1
 a 540 row with the screens' gap, a row is 540 x 334, the bottom bar is 91 high, the header 56.
 """
 
+from floor import concept
+
 from tool.kit import button, icons, kitchen, lettering, palette, rooms, shapes
 from tool.kit.kitchen import bilingual, pair, single
+from tool.kit.shade import ground_shadow
 from tool.kit.svg import Doc, el
 from tool.recipes import atlas, composed, picture
 
@@ -223,14 +226,15 @@ def cell_frames():
             (48, 48),
             kitchen.stepper(48, 48, False, palette.CREAM_LIGHT, palette.CREAM_SHADE),
         ),
+        # Centred at 448, it stays clear of the plus button, whose left edge is at 469.
         bilingual(
             "cooking_cell_label_pieces.png",
-            (54, 28),
+            (42, 28),
             lambda lang: kitchen.label(
-                54,
+                42,
                 28,
                 {"ja": "杯", "en": "bowls"}[lang],
-                {"ja": 19, "en": 14}[lang],
+                {"ja": 19, "en": 12}[lang],
                 palette.WOOD_DARK,
                 align="centre",
             ),
@@ -240,11 +244,19 @@ def cell_frames():
 
 
 def background():
+    """The diner's kitchen wall behind the rows: where a short list ends, the shelf, the rice
+    stove, the round window and the lucky cat on the rail show, lifted from the diner sheet."""
     doc = Doc(*rooms.SIZE)
     doc.add(
         rooms.tiles(doc, 0, 700, accent=palette.tint(palette.SKY, 0.55)),
         rooms.planks(700, 960),
         rooms.noren(doc, 0, 120, palette.INDIGO),
+        concept.use(doc, "shelves", transform="translate(-228 440)"),
+        concept.use(doc, "round-window", transform="translate(376 333) scale(1.8)"),
+        concept.use(doc, "rice-stove", transform="translate(170 688) scale(0.85)"),
+        ground_shadow(572, 694, 34, 5),
+        concept.use(doc, "lucky-cat", transform="translate(572 692)"),
+        concept.use(doc, "ware-teapot", transform="translate(452 640) scale(0.5)"),
     )
     return str(doc)
 

@@ -286,19 +286,27 @@ def ribbon(width, height, colour, shade):
 
 
 def cloud(width, height):
-    """A sorry grey-blue cloud behind the words of a failure or a dish made before."""
+    """A sorry grey-blue cloud behind the words of a failure or a dish made before: one soft
+    outline round puffs of several sizes, shaded from the upper left, and a little drizzle."""
     doc = Doc(width, height)
-    d = ""
-    bumps = [(0.14, 0.6, 0.16), (0.3, 0.42, 0.22), (0.5, 0.38, 0.24), (0.7, 0.42, 0.22),
-             (0.86, 0.6, 0.16), (0.5, 0.68, 0.3)]  # fmt: skip
-    for fx, fy, fr in bumps:
-        d += shapes.blob(width * fx, height * fy, width * fr, height * fr * 1.7)
+    w, h = width, height
+    puffs = [(0.1, 0.62, 0.08, 0.22), (0.22, 0.44, 0.12, 0.34), (0.38, 0.34, 0.14, 0.36),
+             (0.56, 0.3, 0.15, 0.36), (0.73, 0.4, 0.13, 0.34), (0.88, 0.58, 0.09, 0.26),
+             (0.3, 0.66, 0.2, 0.22), (0.68, 0.66, 0.2, 0.22)]  # fmt: skip
+    d = "".join(shapes.blob(w * fx, h * fy, w * rx, h * ry) for fx, fy, rx, ry in puffs)
+    edge = "#6F7FA0"
+    gleam = (f"M{w * 0.2:.1f} {h * 0.36:.1f}Q{w * 0.27:.1f} {h * 0.16:.1f} {w * 0.36:.1f} "
+             f"{h * 0.12:.1f}M{w * 0.5:.1f} {h * 0.06:.1f}Q{w * 0.56:.1f} {h * 0.03:.1f} "
+             f"{w * 0.62:.1f} {h * 0.06:.1f}")  # fmt: skip
     doc.add(
-        el("path", d=d, fill=palette.INK, opacity=0.15, transform="translate(0 5)"),
+        el("path", d=d, fill=palette.INK, opacity=0.15, transform="translate(0 4)"),
+        # The outline under the fills, so that the puffs meet in one edge.
+        el("path", d=d, fill=edge, stroke=edge, stroke_width=5),
         el("path", d=d, fill="#B9C6DA"),
-        el("path", d=d, fill="#D3DDEB", transform="translate(-3 -4)"),
-        el("path", d=d, fill="none", stroke="#6F7FA0", stroke_width=2),
-    )
+        group(el("path", d=d, fill="#D3DDEB", transform="translate(-3 -4)"),
+              clip_path=doc.clip(d)),
+        el("path", d=gleam, fill="none", stroke=palette.WHITE, stroke_width=3, opacity=0.7),
+    )  # fmt: skip
     return str(doc)
 
 
@@ -528,7 +536,7 @@ def room(doc):
     """The stage: a warm tiled wall, a shelf on each side, and the counter the dish lands on."""
     doc.add(
         rooms.tiles(doc, 0, 620, accent=palette.tint(palette.SAKURA, 0.4)),
-        rooms.noren(doc, 0, 60, palette.INDIGO, panels=6, x0=90, x1=630),
+        rooms.noren(doc, 14, 58, palette.INDIGO, panels=6, x0=90, x1=630),
         rooms.shelf(doc, 96, 300, 120, [rooms.jar(doc, 110, 300, 30, 40, palette.LEAF),
                                         rooms.jar(doc, 150, 300, 36, 52, palette.VERMILION)]),
         rooms.shelf(doc, 504, 300, 120, [rooms.jar(doc, 524, 300, 36, 48, palette.INDIGO),
@@ -627,10 +635,66 @@ def petal():
     return str(doc)
 
 
-def puff():
+def _fade(doc, stops, focus=(0.5, 0.5)):
+    """A radial fill over its shape's box: (offset, colour, opacity) stops, lit at `focus`."""
+    name = doc.uid("fade")
+    body = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    doc.define(
+        f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5" fx="{focus[0]}" '
+        f'fy="{focus[1]}">{body}</radialGradient>'
+    )
+    return f"url(#{name})"
+
+
+def glow():
+    """A point of light: a soft halo with a four-pointed glint, long rays upright and across
+    and short ones between, all fading to nothing; the emitter tints it gold."""
     s = 64
     doc = Doc(s, s)
-    doc.add(rooms.glow(s / 2, s / 2, s / 2 - 1, s / 2 - 1, palette.WHITE, 0.9, 7))
+    c = s / 2
+    halo = _fade(doc, [(0, palette.WHITE, 0.9), (0.35, palette.WHITE, 0.4), (1, palette.WHITE, 0)])
+    ray = _fade(doc, [(0, palette.WHITE, 1), (0.6, palette.WHITE, 0.5), (1, palette.WHITE, 0)])
+    parts = [el("circle", cx=c, cy=c, r=c - 1, fill=halo)]
+    for turn, reach, waist in ((0, c - 1, 4.5), (45, c * 0.55, 3)):
+        d = (
+            f"M{c} {c - reach}Q{c + waist * 0.3} {c - waist * 0.3} {c + reach} {c}"
+            f"Q{c + waist * 0.3} {c + waist * 0.3} {c} {c + reach}"
+            f"Q{c - waist * 0.3} {c + waist * 0.3} {c - reach} {c}"
+            f"Q{c - waist * 0.3} {c - waist * 0.3} {c} {c - reach}Z"
+        )
+        parts.append(el("path", d=d, fill=ray, transform=f"rotate({turn} {c} {c})"))
+    parts.append(el("circle", cx=c, cy=c, r=5, fill=palette.WHITE))
+    doc.add(*parts)
+    return str(doc)
+
+
+# The smoke's lumps: (x, y, radius), a cauliflower heap, its biggest lumps low.
+LUMPS = ((24, 38, 17), (41, 39, 16), (32, 24, 15), (16, 26, 10), (47, 25, 11), (33, 47, 12))
+
+
+def smoke():
+    """A puff of smoke: overlapping soft lumps, each lit from the upper left and fading at its
+    rim, so the puff's edge is lumpy and soft; the emitter greys it."""
+    s = 64
+    doc = Doc(s, s)
+    parts = [
+        el(
+            "ellipse",
+            cx=32,
+            cy=40,
+            rx=26,
+            ry=18,
+            fill=_fade(doc, [(0, "#B9B9BF", 0.55), (1, "#B9B9BF", 0)]),
+        )
+    ]
+    for x, y, r in LUMPS:
+        lump = _fade(
+            doc,
+            [(0, palette.WHITE, 0.8), (0.6, "#F0F0F3", 0.55), (1, "#E0E0E5", 0)],
+            focus=(0.42, 0.38),
+        )  # fmt: skip
+        parts.append(el("circle", cx=x, cy=y, r=r, fill=lump))
+    doc.add(*parts)
     return str(doc)
 
 
@@ -681,7 +745,7 @@ OUTPUTS = [
     skeleton("skeleton/result_scene", result_rig(), regions()),
     picture("particles/result_sparkle.png", composed("sparkle", sparkle())),
     picture("particles/result_petal.png", composed("petal", petal())),
-    picture("particles/result_glow.png", composed("glow", puff())),
-    picture("particles/result_smoke.png", composed("smoke", puff())),
+    picture("particles/result_glow.png", composed("glow", glow())),
+    picture("particles/result_smoke.png", composed("smoke", smoke())),
     *PARTICLES,
 ]

@@ -40,15 +40,40 @@ TWIN = re.compile(r"_e(?=(\.png)?(/|#|$))")
 STATE = re.compile(r"_(on|off)(?=\.png$)")
 
 
-# The launcher's largest icon is the game's own icon, file for file.
-SAME = {("icon/pomeldy-512.png", "image/icon.png")}
+# Pairs that are one picture by design, each with why.
+SAME = {
+    ("icon/pomeldy-512.png", "image/icon.png"): "the launcher's largest icon is the game's own",
+    (
+        "cooking_cell_textures/cooking_cell_label_next_rank_pieces.png",
+        "cooking_cell_textures/cooking_cell_label_pieces.png",
+    ): "the cooking cell's unit word, 杯, after the next-rarity count and after the count",
+}
+
+# Pictures told apart by one part of their name, the `variant` group, that are one drawing
+# in other colours by design, each with why.
+VARIANTS = {
+    re.compile(r"map_textures(_e)?/map_car_(?P<variant>\d)[ud]\.png"): (
+        "the town's cars are one model in six colours; a car picks its frames by its colour"
+    ),
+}
+
+
+def _variants(x, y):
+    for pattern in VARIANTS:
+        found = [pattern.fullmatch(label) for label in (x, y)]
+        if all(found):
+            a, b = (m.string[: m.start("variant")] + m.string[m.end("variant") :] for m in found)
+            if a == b:
+                return True
+    return False
 
 
 def exempt(x, y):
-    """Pairs that are one picture by design: a picture and its English twin, a button and
-    its pressed state, and the kit's one piece for one role in several screens' atlases
-    (`bookstore_button_back_off.png` and `foodstore_button_back_off.png`)."""
-    if (x, y) in SAME:
+    """Pairs that are one picture by design: those of `SAME` and `VARIANTS`, a picture and its
+    English twin, a button and its pressed state, and the kit's one piece for one role in
+    several screens' atlases (`bookstore_button_back_off.png` and
+    `foodstore_button_back_off.png`)."""
+    if (x, y) in SAME or (y, x) in SAME or _variants(x, y):
         return True
     x, y = (STATE.sub("", TWIN.sub("", label)) for label in (x, y))
     if x == y:

@@ -46,12 +46,12 @@ def single(name, size, text):
     return frame(name, composed(name, text), size=size)
 
 
-def title(theme, japanese, english):
+def title(theme, japanese, english, name=None, box=TITLE):
     """The shop's name on a cream plate edged in its colour, its emblem at the left."""
 
     def draw(in_english):
         caption = english if in_english else japanese
-        w, h = TITLE
+        w, h = box
         size = 26
         while lettering.width(caption, size) > w - 98 and size > 18:
             size -= 1
@@ -89,7 +89,7 @@ def title(theme, japanese, english):
         )
         return str(doc)
 
-    return bilingual(f"{theme.name}_title.png", TITLE, draw)
+    return bilingual(name or f"{theme.name}_title.png", box, draw)
 
 
 def _pressed(style):

@@ -1,6 +1,8 @@
 """The furniture sheet: the table set and the showcases grade by grade, 170 px cells in rows
 of four by offer id, each standing on the cell's floor with a ground shadow."""
 
+import math
+
 from tool.kit import motifs, palette, shapes
 from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import Doc, el, group
@@ -10,6 +12,7 @@ from .common import INK
 CELL = (170, 170)
 STEEL, STEEL_SHADE, STEEL_LIGHT = "#CBD5DC", "#9AA8B2", "#EEF3F6"
 GLASS = "#D6F0F5"
+GILT, GILT_SHADE = "#F2CB62", "#C9952F"
 DISHES = ["dish-egg", "dish-salmon", "dish-roe", "dish-cutlet", "dish-beef", "dish-tempura",
           "dish-ochazuke", "dish-miso"]  # fmt: skip
 
@@ -210,7 +213,7 @@ def picture(n):
             steam(84, 18),
             steam(118, 22),
         )
-    else:
+    elif n == 6:
         doc.add(
             case(
                 doc, 150, 140, 10, floor, STEEL_LIGHT, STEEL, 2, glow="#FFF1D6", trim=palette.YOLK
@@ -219,7 +222,53 @@ def picture(n):
             sparkle(150, 34, 0.9),
             sparkle(136, 12, 0.6, palette.WHITE),
         )
+    else:
+        # The upgrade past the top grade: the same premium showcase, gilded and crowned, with
+        # the shop's rosette: nothing is above it.
+        doc.add(
+            case(doc, 150, 118, 10, floor, GILT, GILT_SHADE, 2, glow="#FFF1D6", trim=STEEL_LIGHT),
+            crown(doc, w / 2, floor - 120),
+            rosette(doc, 138, floor - 22),
+            sparkle(18, 40, 1.1),
+            sparkle(150, 22, 0.8, palette.WHITE),
+        )
     return str(doc)
+
+
+def crown(doc, cx, base):
+    """A three-pointed gold crown sitting on a lid at `base`, a jewel on each point."""
+    d = (
+        f"M{cx - 28} {base}L{cx - 32} {base - 18}L{cx - 15} {base - 8}L{cx} {base - 24}"
+        f"L{cx + 15} {base - 8}L{cx + 32} {base - 18}L{cx + 28} {base}Z"
+    )
+    parts = [shaded(doc, d, palette.YOLK, palette.YOLK_SHADE, line=2, shift=(-1, -2))]
+    for x, y, colour in ((cx - 32, base - 20, palette.VERMILION), (cx, base - 26, palette.SEA),
+                         (cx + 32, base - 20, palette.VERMILION)):  # fmt: skip
+        parts.append(el("circle", cx=x, cy=y, r=3.5, fill=colour, stroke=INK, stroke_width=1.4))
+    parts.append(
+        el("path", d=shapes.slab(cx - 29, base - 6, 58, 6, 3), fill=GILT_SHADE, stroke=INK,
+           stroke_width=1.4)
+    )  # fmt: skip
+    return group(*parts)
+
+
+def rosette(doc, cx, cy):
+    """A prize rosette pinned to the case: two ribbon tails under a pleated disc."""
+    tails = (
+        f"M{cx - 4} {cy}L{cx - 12} {cy + 22}L{cx - 6} {cy + 19}L{cx - 3} {cy + 25}L{cx + 3} "
+        f"{cy + 2}ZM{cx + 4} {cy}L{cx + 12} {cy + 22}L{cx + 6} {cy + 19}L{cx + 3} {cy + 25}"
+        f"L{cx - 3} {cy + 2}Z"
+    )
+    pleats = "".join(
+        f"{'M' if i == 0 else 'L'}{cx + r * math.cos(i * math.pi / 8):.1f} "
+        f"{cy + r * math.sin(i * math.pi / 8):.1f}"
+        for i, r in ((i, 13 if i % 2 == 0 else 10.5) for i in range(16))
+    )
+    return group(
+        el("path", d=tails, fill=palette.VERMILION, stroke=INK, stroke_width=1.4),
+        shaded(doc, pleats + "Z", palette.VERMILION, palette.VERMILION_SHADE, line=1.6),
+        el("circle", cx=cx, cy=cy, r=6.5, fill=palette.YOLK, stroke=INK, stroke_width=1.4),
+    )
 
 
 PICTURES = [picture(n) for n in range(8)]

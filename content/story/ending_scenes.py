@@ -494,6 +494,10 @@ PARADE = [
 ]
 LINE_UP = {"emi": -60, "maid": 60, "farmer": -250, "max": -160, "cook": 160, "pig": 260}
 WALK_SECONDS = 11.0
+TITLE_HOLD = 820.0  # the title's rise at the start: its card whole in the upper sky
+# Where each memory hangs in the sky (its centre, up from the foot of the screen).
+MEMORIES = {"chocolate": 540, "badge2": 600, "fridge": 600, "badge5": 640, "bowl": 620,
+            "badge10": 640}  # fmt: skip
 
 
 def _cards():
@@ -532,7 +536,25 @@ def endroll():
         for name, _, size, start in cards:
             end = start + CARD_RISE
             top = 960 + 200 + size[1]
-            if name == "thanks":
+            if name == "title":
+                # The title is there from the first note, whole, then rolls up like a credit.
+                keys = [(0, TITLE_HOLD), (4.0, TITLE_HOLD, "in"), (4.0 + CARD_RISE, float(top))]
+                m.fade(name, poses((0, 0.0), (1.0, 1.0)))
+            elif name == "shopfront":
+                # The empty shop that became the diner comes along the street and stands
+                # behind Reika's walk before it goes on.
+                street = 200.0 + 160 + size[1] / 2 - 6
+                m.move(name, poses((0, 700.0), (start, 700.0), (start + 4.0, 0.0, "out"),
+                                   (end, 0.0, "in"), (end + 4.0, -700.0)), street)  # fmt: skip
+                continue
+            elif name in MEMORIES:
+                # A memory shows in the sky, drifts a little and fades again: looked back at,
+                # not flown past.
+                y = MEMORIES[name] + 200.0
+                m.fade(name, poses((0, 0.0), (start, 0.0), (start + 1.2, 1.0), (end - 1.5, 1.0),
+                                   (end, 0.0)))  # fmt: skip
+                keys = [(0, y), (start, y), (end, y + 40.0)]
+            elif name == "thanks":
                 # The thanks stop in the sky and stay there.
                 keys = [(0, 0.0), (start, 0.0), (start + 6.0, 760.0, "out"), (ROLL, 760.0)]
             else:

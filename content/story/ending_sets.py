@@ -167,22 +167,96 @@ def final_picture():
     return str(doc)
 
 
+DUSK = ("#26335E", "#34427A", "#4E4C86", "#71568E", "#9A6390", "#C97A86", "#EE9E7E")
+STARS = ((80, 90, 2.6), (210, 160, 1.8), (330, 70, 2.8), (470, 130, 1.8), (600, 60, 2.6),
+         (660, 210, 1.6), (140, 260, 1.6), (540, 290, 1.6), (400, 220, 1.4), (250, 340, 1.2),
+         (110, 380, 1.2), (590, 400, 1.2))  # fmt: skip
+GROUND = 160  # the street's height at the foot of the backdrop
+# Houses along the far pavement: left edge, width, wall height, wall, roof, lit windows.
+HOUSES = (
+    (-20, 150, 210, "#F1DDC0", palette.VERMILION, (0, 1, 3)),
+    (140, 130, 260, "#E7D2B8", palette.INDIGO_LIGHT, (1, 2)),
+    (280, 160, 190, "#F3E2C6", palette.WOOD, (0, 2, 3)),
+    (450, 120, 240, "#EAD6BE", palette.LEAF_SHADE, (0, 1)),
+    (580, 160, 200, "#F1DDC0", palette.VERMILION_SHADE, (1, 2, 3)),
+)
+
+
+def _evening(doc, height):
+    """One smooth gradient in close tints: the renderer blends it finer than any band."""
+    stops = "".join(
+        el("stop", offset=round(i / (len(DUSK) - 1), 3), stop_color=c) for i, c in enumerate(DUSK)
+    )
+    doc.define(el("linearGradient", stops, id="dusk", x1=0, y1=0, x2=0, y2=1))
+    return el("rect", x=0, y=0, width=doc.width, height=height, fill="url(#dusk)")
+
+
+def _house(doc, x, width, wall, colour, roof, lit, foot):
+    """A front-on house standing on the pavement: shaded wall, tiled roof, four windows of
+    which some are lit for the evening, and a door."""
+    top = foot - wall
+    # Walls take some of the dusk so that the cast walking in front stays the brightest.
+    colour = palette.mix(colour, DUSK[2], 0.2)
+    doc.add(shaded(doc, f"M{x} {foot}V{top}H{x + width}V{foot}Z", colour, line=2.4))
+    eave = f"M{x - 12} {top + 6}L{x + width / 2} {top - 46}L{x + width + 12} {top + 6}Z"
+    doc.add(shaded(doc, eave, roof, line=2.4))
+    for y in (top - 8, top - 22):
+        run = (y - top + 46) / 52 * (width / 2 + 12)
+        doc.add(el("path", d=f"M{x + width / 2 - run + 6} {y}H{x + width / 2 + run - 6}",
+                   stroke=palette.shade(roof, 0.3), stroke_width=1.6))  # fmt: skip
+    cols = (x + width * 0.28, x + width * 0.72)
+    rows = (top + 34, top + 34 + min(70, (wall - 110) / 1.6))
+    for n, (cx, cy) in enumerate((c, r) for r in rows for c in cols):
+        glass = _glass(n in lit)
+        if n in lit:
+            doc.add(rooms.glow(cx, cy + 14, 34, 30, opacity=0.4, rings=4))
+        doc.add(shaded(doc, f"M{cx - 15} {cy}H{cx + 15}V{cy + 30}H{cx - 15}Z", glass, line=1.8))
+        doc.add(el("path", d=f"M{cx} {cy}V{cy + 30}M{cx - 15} {cy + 15}H{cx + 15}",
+                   stroke=palette.INK, stroke_width=1.2))  # fmt: skip
+    door_x = x + width / 2 - 16
+    doc.add(shaded(doc, f"M{door_x} {foot}V{foot - 52}Q{door_x + 16} {foot - 62} {door_x + 32} "
+                   f"{foot - 52}V{foot}Z", palette.WOOD_DARK, line=2))  # fmt: skip
+    doc.add(el("circle", cx=door_x + 25, cy=foot - 24, r=2.6, fill=palette.YOLK))
+
+
+def _glass(lit):
+    return "#FFE2A0" if lit else "#55628E"
+
+
+def _lamp_post(doc, x, foot):
+    doc.add(rooms.glow(x, foot - 150, 60, 60, opacity=0.5, rings=5))
+    doc.add(shaded(doc, f"M{x - 4} {foot}V{foot - 140}H{x + 4}V{foot}Z", "#4F4660", line=1.6))
+    lamp = f"M{x - 13} {foot - 138}L{x - 9} {foot - 162}H{x + 9}L{x + 13} {foot - 138}Z"
+    doc.add(shaded(doc, lamp, palette.YOLK, line=2))
+    doc.add(shaded(doc, f"M{x - 16} {foot - 160}H{x + 16}L{x + 10} {foot - 170}H{x - 10}Z",
+                   "#4F4660", line=1.8))  # fmt: skip
+
+
 def dusk_sky():
-    """The end roll's backdrop: the high street at dusk, lanterns lit, stars coming out."""
+    """The end roll's backdrop: the high street at dusk, windows and lamps lit, stars out."""
     w, h = sets.SIZE
+    foot = h - GROUND
     doc = Doc(w, h)
-    bands = ("#2F3F6E", "#3E4A7A", "#5A5688", "#7A6196", "#9A6C96", "#C4818C", "#E89C80")
-    for i, colour in enumerate(bands):
-        top = i * (h - 160) / len(bands)
-        doc.add(el("rect", x=0, y=top, width=w, height=(h - 160) / len(bands) + 1, fill=colour))
-    for x, y, r in ((80, 90, 3), (210, 160, 2), (330, 70, 3), (470, 130, 2), (600, 60, 3),
-                    (660, 200, 2), (140, 260, 2), (540, 280, 2)):  # fmt: skip
-        doc.add(el("circle", cx=x, cy=y, r=r, fill=palette.CREAM, opacity=0.9))
-    houses = sets.sky_with_houses()
-    doc.add(group(_inner(houses, "houses"), transform=f"translate(0 {h - 460})", opacity=0.55))
-    doc.add(el("rect", x=0, y=h - 160, width=w, height=160, fill="#6B5A63"))
-    for x in range(40, w, 160):
-        doc.add(rooms.glow(x, h - 300, 40, 40, opacity=0.45, rings=4))
+    doc.add(_evening(doc, foot))
+    for x, y, r in STARS:
+        doc.add(el("circle", cx=x, cy=y, r=r * 2.2, fill=palette.CREAM, opacity=0.18))
+        doc.add(el("circle", cx=x, cy=y, r=r, fill=palette.CREAM, opacity=0.95))
+    moon = "M512 150a34 34 0 1 0 30 52a28 28 0 1 1 -30 -52Z"
+    doc.add(rooms.glow(528, 180, 70, 70, colour=palette.CREAM, opacity=0.12, rings=5))
+    doc.add(shaded(doc, moon, palette.CREAM, line=0))
+    for x, width, wall, colour, roof, lit in HOUSES:
+        _house(doc, x, width, wall, colour, roof, lit, foot)
+    # The pavement, its kerb and the road where the cast walks.
+    doc.add(el("rect", x=0, y=foot, width=w, height=44, fill="#BCAE9E"))
+    for x in range(0, w + 60, 60):
+        doc.add(el("path", d=f"M{x} {foot}l-14 44", stroke="#A29482", stroke_width=1.4))
+    doc.add(el("rect", x=0, y=foot + 44, width=w, height=10, fill="#8F8070"))
+    doc.add(el("path", d=f"M0 {foot + 44}H{w}", stroke="#6E6054", stroke_width=1.6))
+    doc.add(el("rect", x=0, y=foot + 54, width=w, height=GROUND - 54, fill="#6B5A63"))
+    for x in range(20, w, 120):
+        doc.add(el("rect", x=x, y=foot + 110, width=56, height=6, rx=3, fill="#8E7E86"))
+    for x in (120, 600):
+        _lamp_post(doc, x, foot + 40)
     return str(doc)
 
 

@@ -2,10 +2,10 @@
 stories, the story buttons by rank, the blank row of a story not reached yet, the close button
 and the petals that drift over it all."""
 
-from story import sets
-from tool.kit import button, palette, panel, shapes
+from story import ending_sets, sets
+from tool.kit import button, palette, panel, rooms, shapes
 from tool.kit.shade import shaded
-from tool.kit.svg import Doc, el
+from tool.kit.svg import Doc, el, group
 from tool.recipes import atlas, composed, frame, particle, picture
 
 ROW = (480, 72)
@@ -31,6 +31,30 @@ def blank_row():
     return str(doc)
 
 
+def room_at_evening():
+    """The diner after closing, to look back in: the room in lamplight, the stories' posters
+    and two film reels on the wall."""
+    w, h = sets.SIZE
+    doc = Doc(w, h)
+    doc.add(group(ending_sets._inner(sets.room_picture(), "room")))
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=palette.INDIGO, opacity=0.28))
+    doc.add(rooms.glow(560, 170, 150, 150, opacity=0.45))
+    for x, y, colour in (
+        (20, 300, palette.VERMILION),
+        (640, 420, palette.LEAF),
+        (20, 560, palette.SKY),
+    ):
+        doc.add(shaded(doc, f"M{x} {y}H{x + 60}V{y + 84}H{x}Z", palette.PAPER, line=2))
+        doc.add(el("rect", x=x + 8, y=y + 8, width=44, height=50, fill=colour))
+    for cx, cy in ((660, 700), (56, 820)):
+        doc.add(
+            shaded(doc, f"M{cx - 40} {cy}a40 40 0 1 0 80 0a40 40 0 1 0 -80 0Z", "#5A5068", line=2.4)
+        )
+        for dx, dy in ((0, -20), (17, 10), (-17, 10)):
+            doc.add(el("circle", cx=cx + dx, cy=cy + dy, r=9, fill=palette.CREAM))
+    return str(doc)
+
+
 def petal(size=24):
     doc = Doc(size, size)
     c = size / 2
@@ -53,7 +77,7 @@ def frames():
 
 OUTPUTS = [
     atlas("image/replay_scene_textures", frames()),
-    picture("image/replay_background.png", composed("replay room", sets.room_picture()), sets.SIZE),
+    picture("image/replay_background.png", composed("replay room", room_at_evening()), sets.SIZE),
     picture("particles/replay_petal.png", composed("petal", petal())),
     particle("particles/replay_particle.plist", "replay_petal.png", maxParticles=40,
              duration=-1, emissionRate=5, lifespan=9, lifespanVariance=2, angle=-90,

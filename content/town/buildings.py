@@ -11,7 +11,7 @@ from tool.kit.svg import el, group
 from . import geometry as g
 from . import nature
 from .iso import INK, OUT_LEFT, OUT_RIGHT, Face, Plane, add, awning, box, gable, line, poly
-from .iso import shadow, window
+from .iso import rect, shadow, window
 
 PLUM = "#C8489F"
 PLUM_SHADE = "#97307A"
@@ -126,17 +126,7 @@ def menu_board(x, y):
     return group(
         line([(x - 6, y), (x - 3, y - 20)], palette.WOOD_DARK, 2),
         line([(x + 6, y), (x + 3, y - 20)], palette.WOOD_DARK, 2),
-        el(
-            "rect",
-            x=x - 8,
-            y=y - 24,
-            width=16,
-            height=14,
-            rx=2,
-            fill="#3D5A4A",
-            stroke=INK,
-            stroke_width=1.4,
-        ),
+        rect(x - 8, y - 24, 16, 14, "#3D5A4A", 1.4, rx=2),
         el(
             "path",
             d=f"M{x - 4} {y - 18}h8q0 4 -4 4q-4 0 -4 -4Z",
@@ -245,16 +235,7 @@ def crate(doc, x, y, fill, kind):
     """A wooden crate of produce seen from the front, its bottom middle at (x, y)."""
     w, h = 17, 10
     parts = [
-        el(
-            "rect",
-            x=x - w / 2,
-            y=y - h,
-            width=w,
-            height=h,
-            fill=palette.WOOD_LIGHT,
-            stroke=INK,
-            stroke_width=1.3,
-        ),
+        rect(x - w / 2, y - h, w, h, palette.WOOD_LIGHT, 1.3),
         line([(x - w / 2, y - h / 2), (x + w / 2, y - h / 2)], palette.WOOD, 1),
     ]
     for i in range(3):

@@ -13,7 +13,7 @@ from tool.kit.svg import Doc, el, group
 
 from . import geometry as g
 from . import nature
-from .iso import INK, Plane, gable, line, path, poly, shadow
+from .iso import INK, Plane, gable, line, path, poly, rect, shadow
 
 GRASS = "#B7DB8C"
 GRASS_DARK = "#9CCB72"
@@ -230,30 +230,29 @@ def lot(base, a, b, margin=12):
     return group(*parts)
 
 
-def plaza(doc):
-    """The festival square: the block between X7, X8, X6 and X5, paved."""
-    inset = 30
-    c = [g.P["X7"], g.P["X8"], g.P["X6"], g.P["X5"]]
+def block(corners, inset):
+    """The ground between four crossings, drawn in from each by `inset` towards the middle,
+    and that middle."""
+    c = [g.P[name] for name in corners]
     cx = sum(p[0] for p in c) / 4
     cy = sum(p[1] for p in c) / 4
     pts = []
     for x, y in c:
         dx, dy = cx - x, cy - y
         n = math.hypot(dx, dy)
-        pts.append((x + dx / n * inset * 1.7, y + dy / n * inset * 1.7))
+        pts.append((x + dx / n * inset, y + dy / n * inset))
+    return pts, (cx, cy)
+
+
+def plaza(doc):
+    """The festival square: the block between X7, X8, X6 and X5, paved."""
+    pts, _ = block(("X7", "X8", "X6", "X5"), 30 * 1.7)
     return poly(pts, PAVING, line=1.4, ink=PAVING_LINE)
 
 
 def park(doc, rng):
     """The park in the block between X4, X5, X3 and X2: a lawn, a pond and a path."""
-    c = [g.P["X4"], g.P["X5"], g.P["X3"], g.P["X2"]]
-    cx = sum(p[0] for p in c) / 4
-    cy = sum(p[1] for p in c) / 4
-    pts = []
-    for x, y in c:
-        dx, dy = cx - x, cy - y
-        n = math.hypot(dx, dy)
-        pts.append((x + dx / n * 52, y + dy / n * 52))
+    pts, (cx, cy) = block(("X4", "X5", "X3", "X2"), 52)
     lawn = poly(pts, GRASS_LIGHT, line=1.4, ink=GRASS_DARK)
     pond = shapes.blob(cx + 30, cy + 16, 48, 22, lean=0.1)
     walk = (
@@ -290,9 +289,9 @@ def torii(x, y):
     v, dark = palette.VERMILION, palette.VERMILION_SHADE
     return group(
         ground_shadow(x + 4, y, 22, 4),
-        el("rect", x=x - 15, y=y - 34, width=4, height=34, fill=v, stroke=INK, stroke_width=1.3),
-        el("rect", x=x + 11, y=y - 34, width=4, height=34, fill=dark, stroke=INK, stroke_width=1.3),
-        el("rect", x=x - 18, y=y - 30, width=36, height=4, fill=v, stroke=INK, stroke_width=1.3),
+        rect(x - 15, y - 34, 4, 34, v, 1.3),
+        rect(x + 11, y - 34, 4, 34, dark, 1.3),
+        rect(x - 18, y - 30, 36, 4, v, 1.3),
         el(
             "path",
             d=f"M{x - 25} {y - 38}Q{x} {y - 34} {x + 25} {y - 38}L{x + 23} {y - 43}"
@@ -315,17 +314,8 @@ def stone_lantern(x, y):
     stone = "#D8D0C4"
     return group(
         ground_shadow(x + 2, y, 7, 2),
-        el("rect", x=x - 2.5, y=y - 12, width=5, height=12, fill=stone, stroke=INK, stroke_width=1),
-        el(
-            "rect",
-            x=x - 4.5,
-            y=y - 18,
-            width=9,
-            height=6,
-            fill=palette.YOLK,
-            stroke=INK,
-            stroke_width=1,
-        ),
+        rect(x - 2.5, y - 12, 5, 12, stone, 1),
+        rect(x - 4.5, y - 18, 9, 6, palette.YOLK, 1),
         el(
             "path",
             d=f"M{x - 7} {y - 18}L{x} {y - 23}L{x + 7} {y - 18}Z",

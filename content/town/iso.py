@@ -29,6 +29,23 @@ def line(points, colour, width, **values):
     return el("path", d=path(points), fill="none", stroke=colour, stroke_width=width, **values)
 
 
+def rect(x, y, w, h, fill, line=LINE, ink=INK, rx=None, **values):
+    """An upright box outlined like the map's shapes, with round corners when `rx` is given."""
+    corner = {} if rx is None else {"rx": rx}
+    return el(
+        "rect",
+        x=x,
+        y=y,
+        width=w,
+        height=h,
+        **corner,
+        fill=fill,
+        stroke=ink,
+        stroke_width=line,
+        **values,
+    )
+
+
 def add(p, q, k=1.0):
     return (p[0] + q[0] * k, p[1] + q[1] * k)
 

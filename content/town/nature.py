@@ -6,7 +6,7 @@ from tool.kit import motifs, palette, shapes
 from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import el, group
 
-from .iso import INK
+from .iso import INK, rect
 
 CANOPIES = {
     "leaf": (palette.LEAF, palette.LEAF_SHADE, palette.tint(palette.LEAF, 0.45)),
@@ -54,16 +54,7 @@ def pine(doc, x, y, size=1.0):
     s = size
     parts = [
         ground_shadow(x + 4 * s, y - 1, 12 * s, 4 * s),
-        el(
-            "rect",
-            x=x - 2.5 * s,
-            y=y - 10 * s,
-            width=5 * s,
-            height=10 * s,
-            fill=palette.WOOD_DARK,
-            stroke=INK,
-            stroke_width=1.4,
-        ),
+        rect(x - 2.5 * s, y - 10 * s, 5 * s, 10 * s, palette.WOOD_DARK, 1.4),
     ]
     for i, (w, top) in enumerate(((15, 30), (12, 42), (8, 53))):
         bottom = y - 8 * s - i * 11 * s

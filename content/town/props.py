@@ -9,7 +9,7 @@ from tool.kit.svg import el, group
 from . import geometry as g
 from . import nature
 from .buildings import TEAL, lantern
-from .iso import INK, Face, awning, box, gable, line, poly
+from .iso import INK, Face, awning, box, gable, line, poly, rect
 
 TRAIN_DIR = (0.8753, -0.4836)  # the track from the station towards the upper right
 RIGHT_OUT = (-g.UL[0], -g.UL[1])
@@ -303,16 +303,7 @@ def port(doc):
             fill=palette.VERMILION,
         ),
         el("path", d=tower, fill="none", stroke=INK, stroke_width=1.8),
-        el(
-            "rect",
-            x=lx - 6,
-            y=ly - 60,
-            width=12,
-            height=10,
-            fill=palette.YOLK,
-            stroke=INK,
-            stroke_width=1.6,
-        ),
+        rect(lx - 6, ly - 60, 12, 10, palette.YOLK, 1.6),
         el(
             "path",
             d=f"M{lx - 8} {ly - 60}Q{lx} {ly - 72} {lx + 8} {ly - 60}Z",
@@ -571,18 +562,7 @@ def car(doc, colour, up):
         rear = Face(ground.at(0, 0, 3), pv)
         for u in (2.5, ps - 2.5):
             x, y = rear.at(u, 6)
-            parts.append(
-                el(
-                    "rect",
-                    x=x - 1.8,
-                    y=y - 1.6,
-                    width=3.6,
-                    height=3.2,
-                    fill=palette.VERMILION_SHADE,
-                    stroke=INK,
-                    stroke_width=0.7,
-                )
-            )
+            parts.append(rect(x - 1.8, y - 1.6, 3.6, 3.2, palette.VERMILION_SHADE, 0.7))
         parts.append(rear.rect(ps * 0.3, 2, ps * 0.7, 4.5, palette.CREAM_LIGHT, line=0.8))
     else:
         cab = Ground(ground.at(ps * 0.3, 1.5, 13), pv, qv)

@@ -27,7 +27,7 @@ std::string findAssetsFolder(const char* argv0) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
     if (!exe.empty()) {
-        for (fs::path dir :
+        for (const fs::path& dir :
              {exe.parent_path() / "assets", exe.parent_path() / "../share/pomeldy/assets"}) {
             if (holdsAssets(dir)) return fs::weakly_canonical(dir, ec).string();
         }

@@ -7,6 +7,7 @@
 
 #include "app/AppTest.h"
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/system/Language.h"
 #include "tools/drive/Player.h"
 
@@ -34,8 +35,7 @@ protected:
 TEST_P(LoadingScreenshot, TheLoadingScreen) {
     manager.changeScene(0, false);
     player.wait(0.3);
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    const std::string folderName = chosen && *chosen ? chosen : ::testing::TempDir();
+    const std::string folderName = testutil::shotFolder();
     const std::string file =
         folderName + "/loading_" + (GetParam() == eng::Language::kJapanese ? "ja" : "en") + ".png";
     std::string error;

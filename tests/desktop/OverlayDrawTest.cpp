@@ -3,6 +3,7 @@
 #include "desktop/HostFixture.h"
 #include "desktop/host/OverlayRenderer.h"
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(OverlayDrawTest, TheDialogIsDrawnOverTheGameAndIntoTheShot) {
     player.frame();
 
     connector.requestExit();
-    const std::string file = ::testing::TempDir() + "/exit.png";
+    const std::string file = testutil::shotFolder() + "/exit.png";
     std::string error;
     ASSERT_TRUE(player.shot(file, error)) << error;
     eng::Image image = eng::Image::loadPng(file);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ActionFixture.h"
@@ -12,7 +13,7 @@ using namespace eng;
 
 // A node that says when it dies.
 struct Watched : Node {
-    bool init() { return true; }
+    bool init() override { return true; }
     ~Watched() override { *alive = false; }
     bool* alive = nullptr;
 };
@@ -27,7 +28,7 @@ protected:
     }
     std::vector<std::string> said;
     std::function<void()> say(std::string word) {
-        return [this, word] { said.push_back(word); };
+        return [this, word = std::move(word)] { said.push_back(word); };
     }
 };
 

@@ -179,7 +179,7 @@ TEST_F(ActionValues, RotateToTakesTheShorterWayAndEndsAtTheAngleAsked) {
 
 // A node with a percentage, like the radial timer.
 struct Gauge : Node, Progressable {
-    bool init() { return true; }
+    bool init() override { return true; }
     void setPercentage(float p) override { percent = p; }
     float percentage() const override { return percent; }
     float percent = 40;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Scheduler.h"
@@ -15,7 +16,9 @@ struct SchedulerTest : ::testing::Test {
     int a = 0, b = 0, c = 0;  // targets
 
     auto recorder(std::string name) {
-        return [this, name](float dt) { calls.push_back(name + ":" + std::to_string(dt)); };
+        return [this, name = std::move(name)](float dt) {
+            calls.push_back(name + ":" + std::to_string(dt));
+        };
     }
 };
 

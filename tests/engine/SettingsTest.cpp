@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 
 #include "TempFolder.h"
@@ -40,7 +41,8 @@ TEST(Settings, ValuesReadBackExactlyAfterAFlush) {
     EXPECT_EQ(settings.getString("name"), "エミ \"quoted\"\n");
     for (std::size_t i = 0; i < std::size(kFloats); ++i) {
         float back = settings.getFloat("float" + std::to_string(i), -1);
-        EXPECT_EQ(std::memcmp(&back, &kFloats[i], sizeof back), 0) << kFloats[i];
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(kFloats[i]))
+            << kFloats[i];
     }
 }
 

@@ -56,4 +56,13 @@ public:
     }
 };
 
+// Where a screenshot test puts its pictures: $POMELDY_SHOTS, for people to look at, or else a
+// folder of this test program's own, so that two runs side by side never write one file.
+inline std::string shotFolder() {
+    const char* chosen = std::getenv("POMELDY_SHOTS");
+    if (chosen && *chosen) return chosen;
+    static const TempFolder own;
+    return own.path();
+}
+
 }  // namespace testutil

@@ -80,10 +80,10 @@ const Calls kEverythingInJapanese = {
     "onOpenGooglePlay(\"market://details?id=x\")",
     "onRequestEvent(0, 2, 5, 6)",
     "onShowAlertDialog(4, 1, \"タイトル\", \"本文\", null, \"OK\")",
-    "onShowReviewDialog(10, 0, \"評価のお願い\", "
-    "\"このアプリ楽しんでいただけていますでしょうか？\n"
-    "レビューを書いてくれると今後の励みになりますm(_ _)m\", \"あとで\", \"いますぐ評価する\", "
-    "\"二度と表示しない！\")",
+    ("onShowReviewDialog(10, 0, \"評価のお願い\", "
+     "\"このアプリ楽しんでいただけていますでしょうか？\n"
+     "レビューを書いてくれると今後の励みになりますm(_ _)m\", \"あとで\", \"いますぐ評価する\", "
+     "\"二度と表示しない！\")"),
     "onRequestExit()",
     "gc()",
 };

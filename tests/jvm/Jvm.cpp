@@ -1,27 +1,9 @@
 #include "jvm/Jvm.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <mutex>
-
 #include "framework/jni/KJni.h"
+#include "jvm/JvmStart.h"
 
 namespace {
-
-std::mutex g_outputMutex;
-std::string g_output;
-
-jint JNICALL keepOutput(FILE* stream, const char* format, va_list args) {
-    char line[4096];
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(line, sizeof line, format, copy);
-    va_end(copy);
-    std::fputs(line, stderr);
-    std::lock_guard<std::mutex> hold(g_outputMutex);
-    g_output += line;
-    return length;
-}
 
 jclass globalClass(JNIEnv* env, const char* name) {
     jclass local = env->FindClass(name);
@@ -43,25 +25,8 @@ Jvm& Jvm::shared() {
 }
 
 Jvm::Jvm() {
-    std::string classPath = "-Djava.class.path=" POMELDY_TEST_CLASSES;
-    std::string library = "-Dpomeldy.library=" POMELDY_TEST_LIBRARY;
-    JavaVMOption options[] = {
-        {classPath.data(), nullptr},
-        {library.data(), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        // The interpreter and the serial collector start fewer threads, which keeps the
-        // sanitizers' view of the process small.
-        {const_cast<char*>("-Xint"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&keepOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = static_cast<jint>(std::size(options));
-    args.options = options;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&m_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+    if (!startTestJvm(&m_vm, &env)) {
         ADD_FAILURE() << "no JVM";
         return;
     }
@@ -81,10 +46,7 @@ JNIEnv* Jvm::env() {
     return env;
 }
 
-std::string Jvm::takeOutput() {
-    std::lock_guard<std::mutex> hold(g_outputMutex);
-    return std::exchange(g_output, {});
-}
+std::string Jvm::takeOutput() { return takeJvmOutput(); }
 
 std::vector<std::string> Jvm::takeCalls() {
     JNIEnv* e = env();

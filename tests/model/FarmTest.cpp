@@ -13,7 +13,7 @@ protected:
     static MyFarmContainer& farm() { return *game().getFarmContainer(); }
     static std::vector<std::shared_ptr<MyFarmItem>> plots(Area area) {
         std::vector<std::shared_ptr<MyFarmItem>> out;
-        farm().iterate([&](MyFarmContainer&, std::shared_ptr<MyFarmItem> plot) {
+        farm().iterate([&](MyFarmContainer&, const std::shared_ptr<MyFarmItem>& plot) {
             if (plot->getArea() == area) out.push_back(plot);
             return true;
         });

@@ -17,7 +17,7 @@ protected:
     static std::vector<std::string> onSale() {
         std::vector<std::string> out;
         MyFurniturePurchaseConditionMap offers;
-        offers.iterate([&](int id, Offer offer) {
+        offers.iterate([&](int id, const Offer& offer) {
             if (!offer->isLimit())
                 out.push_back(std::to_string(id) + ":" + std::to_string(offer->getPrice()));
             return true;

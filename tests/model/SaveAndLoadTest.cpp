@@ -66,10 +66,11 @@ TEST_F(SaveAndLoad, AGameLeftAtOnceKeepsItsReadyFarm) {
     ASSERT_TRUE(startGame());
     EXPECT_EQ(describeModel(), readSnapshot());
     int ready = 0;
-    game().getFarmContainer()->iterate([&](MyFarmContainer&, std::shared_ptr<MyFarmItem> plot) {
-        ready += plot->isSprouted();
-        return true;
-    });
+    game().getFarmContainer()->iterate(
+        [&](MyFarmContainer&, const std::shared_ptr<MyFarmItem>& plot) {
+            ready += plot->isSprouted();
+            return true;
+        });
     EXPECT_EQ(ready, 6);
 }
 

@@ -43,7 +43,7 @@ protected:
     std::shared_ptr<MyShowCase> showcase(int position) { return counter().showcases()[position]; }
     std::vector<std::shared_ptr<MyShowCaseItem>> items(int position) {
         std::vector<std::shared_ptr<MyShowCaseItem>> out;
-        showcase(position)->iterate([&](MyShowCase*, std::shared_ptr<MyShowCaseItem> item) {
+        showcase(position)->iterate([&](MyShowCase*, const std::shared_ptr<MyShowCaseItem>& item) {
             out.push_back(item);
             return true;
         });

@@ -22,7 +22,7 @@ public:
         due.clear();
         attached.clear();
         MyGameManager::sharedManager()->getVisittorContainer()->iterate(
-            [](std::shared_ptr<MyVisitor> v, int) {
+            [](const std::shared_ptr<MyVisitor>& v, int) {
                 v->setEventListener(nullptr);
                 return true;
             });
@@ -62,7 +62,7 @@ public:
 private:
     void attachNewcomers() {
         MyGameManager::sharedManager()->getVisittorContainer()->iterate(
-            [this](std::shared_ptr<MyVisitor> v, int) {
+            [this](const std::shared_ptr<MyVisitor>& v, int) {
                 if (attached.insert(v.get()).second) {
                     v->setEventListener(this);
                     plan(*v);
@@ -182,7 +182,7 @@ protected:
         figures.walk();
         std::map<int, int> holding;
         int reservedByVisitors = 0;
-        game().getVisittorContainer()->iterate([&](std::shared_ptr<MyVisitor> v, int) {
+        game().getVisittorContainer()->iterate([&](const std::shared_ptr<MyVisitor>& v, int) {
             const bool atRest = v->getState() == MyVisitor::kStateWait;
             if (!atRest) {
                 EXPECT_LT(v->getElapsedTime(), kLongestStep) << v->getVisitorStateName();

@@ -22,7 +22,7 @@ protected:
     static MyVisitorContainer& visitors() { return *game().getVisittorContainer(); }
     static std::vector<std::shared_ptr<MyVisitor>> all() {
         std::vector<std::shared_ptr<MyVisitor>> out;
-        visitors().iterate([&](std::shared_ptr<MyVisitor> v, int) {
+        visitors().iterate([&](const std::shared_ptr<MyVisitor>& v, int) {
             out.push_back(v);
             return true;
         });

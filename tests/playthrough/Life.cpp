@@ -1,8 +1,10 @@
 #include "playthrough/Life.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "framework/scene/ISceneChangeListener.h"
 #include "framework/scene/KSceneManager.h"
 #include "model/game/MyGameManager.h"
+#include "model/showcase/MyShowCaseContainer.h"
 #include "playthrough/Brain.h"
 #include "playthrough/Watch.h"
 #include "tools/drive/DriveSession.h"
@@ -26,6 +29,7 @@ using Outcome = LifeReport::Outcome;
 
 constexpr double kLook = 0.2;      // seconds of play between two looks
 constexpr double kPatience = 600;  // seconds in which something must move on
+constexpr double kStockShown = 2;  // seconds the floor may take to show a change of stock
 
 // The game's own scene factory, with a note of every scene it makes and of the first it can't.
 class SceneLog : public ISceneChangeListener {
@@ -66,6 +70,26 @@ std::string progressMark(int scene, const std::vector<drive::Seen>& seen) {
         if (s.kind == drive::Seen::Kind::Text) mark << '|' << s.name;
     }
     return mark.str();
+}
+
+// The floor's stock ("dishes / places") when it differs from what the showcases hold, else "".
+std::string wrongStock(const std::vector<drive::Seen>& seen) {
+    const drive::Seen* stock = nullptr;
+    for (const drive::Seen& s : seen) {
+        if (s.name == "floor_status_background_stock.png") stock = &s;
+    }
+    MyGameManager* game = MyGameManager::sharedManager();
+    if (stock == nullptr || !game || !game->isValidId()) return "";
+    const MyShowCaseContainer& showcases = *game->getShowcaseContainer();
+    const std::string held = std::to_string(showcases.getShowcaseItemSize()) + "/" +
+                             std::to_string(showcases.getShowcaseItemLimitSize());
+    for (const drive::Seen& s : seen) {
+        if (s.kind == drive::Seen::Kind::Text && stock->box.contains(s.box.centre()) &&
+            s.name.find('/') != std::string::npos) {
+            return s.name == held ? "" : s.name + " while the showcases hold " + held;
+        }
+    }
+    return "";
 }
 
 int rankNow() {
@@ -112,6 +136,8 @@ LifeReport play(const LifePlan& plan) {
     std::set<std::string> marks;
     double played = 0, movedAt = 0;
     bool sawEndRoll = false;
+    int roundsAtRank = -1;
+    double wrongSince = -1;
     report.outcome = Outcome::OutOfTime;
     while (played < plan.seconds) {
         player.wait(kLook);
@@ -127,7 +153,20 @@ LifeReport play(const LifePlan& plan) {
             break;
         }
         if (eng::Director::shared().isChangingScene() || manager.isTransitioning()) continue;
-        const bool done = plan.tutorialOnly ? MyTutorialStep::isFinished() : sawEndRoll;
+        // The floor's stock follows the showcases, once its animations are through.
+        const std::string stock = scene == kSceneMain ? wrongStock(seen) : "";
+        wrongSince = stock.empty() ? -1 : wrongSince < 0 ? played : wrongSince;
+        if (wrongSince >= 0 && played - wrongSince > kStockShown) {
+            report.findings.push_back("stock shown as " + stock);
+            wrongSince = -1;
+        }
+        // A rank is reached once a whole round has been played at it.
+        if (roundsAtRank < 0 && plan.rank > 0 && rankNow() >= plan.rank) {
+            roundsAtRank = brain.rounds();
+        }
+        const bool done = plan.tutorialOnly ? MyTutorialStep::isFinished()
+                          : plan.rank > 0   ? roundsAtRank >= 0 && brain.rounds() > roundsAtRank
+                                            : sawEndRoll;
         if (done && scene == kSceneMain) {
             report.outcome = Outcome::Finished;
             break;
@@ -150,7 +189,7 @@ LifeReport play(const LifePlan& plan) {
     if (report.outcome == Outcome::OutOfTime) report.why = brain.where() + "\n" + player.tree();
     report.wall = session.wallSeconds();
     report.scenes = scenes.entered;
-    report.findings = watch.take();
+    for (std::string& finding : watch.take()) report.findings.push_back(std::move(finding));
     manager.setSceneChangeListener(game);
     return report;
 }
@@ -207,6 +246,8 @@ LifeReport live(const LifePlan& plan) {
     const std::string file = folder.file("report.txt");
     const pid_t child = fork();
     if (child == 0) {
+        // A test stopped from outside (a timeout) takes its game with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         write(play(plan), file);
         // The test program's own teardown belongs to the parent.
         _exit(0);

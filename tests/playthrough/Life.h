@@ -22,11 +22,12 @@ struct LifePlan {
     Quit quit = Quit::Never;
     double seconds = 0;         // of play at most, on the game's clock
     bool tutorialOnly = false;  // finished once the tutorial is, back on the floor
+    int rank = 0;               // finished a round after reaching this rank (0: the end roll)
 };
 
 struct LifeReport {
     enum class Outcome {
-        Finished,  // through the end roll (or the tutorial only), back on the floor
+        Finished,  // through the end roll (or as far as planned), back on the floor
         Quit,      // by the plan, to start again
         Stuck,     // nothing moved on for too long: why says where
         Unbuilt,   // the game asked for a screen it doesn't have yet

@@ -16,8 +16,8 @@ using playthrough::LifeReport;
 using Outcome = LifeReport::Outcome;
 
 constexpr int kMostLives = 80;
-constexpr double kGameSeconds = 4 * 60 * 60;  // of play on the game's clock, over all lives
-constexpr double kQuitSeconds = 30;           // the phone lies unused between two lives
+constexpr double kGameSeconds = 60.0 * 24 * 60 * 60;  // on the game's clock, the phone put down too
+constexpr double kQuitSeconds = 30;                   // the phone lies unused between two lives
 
 const std::set<int> kAllScenes = [] {
     std::set<int> all;
@@ -42,7 +42,8 @@ class PlaythroughTest : public ::testing::Test {
 protected:
     // Lives after lives on one save, until the game is finished or a life ends otherwise than
     // by the plan's quitting.
-    Playthrough play(int language, playthrough::Quit quit, bool tutorialOnly = false) {
+    Playthrough play(int language, playthrough::Quit quit, bool tutorialOnly = false,
+                     int rank = 0) {
         Playthrough run;
         playthrough::LifePlan plan;
         plan.dataDir = folder.path();
@@ -50,6 +51,7 @@ protected:
         plan.wall = eng::VirtualClock::kDefaultWall;
         plan.quit = quit;
         plan.tutorialOnly = tutorialOnly;
+        plan.rank = rank;
         double played = 0;
         std::set<std::string> told;
         for (; run.lives < kMostLives && played < kGameSeconds; ++run.lives) {
@@ -100,8 +102,19 @@ TEST_F(PlaythroughTest, TheTutorialInJapaneseInOneGo) {
     judge(play(9, playthrough::Quit::Never, true), kTutorialScenes);
 }
 
+// Past the tutorial to the third rank, by the player's whole round: the farm, inventing, the
+// four shops, cooking, the phone put down while the guests buy, the rank-up stories, the menu
+// book, the report and a story told again from the settings.
+TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
+    std::set<int> scenes = kAllScenes;
+    scenes.erase(kSceneEnding);
+    scenes.erase(kSceneEndroll);
+    judge(play(9, playthrough::Quit::AtEachRank, false, 3), scenes);
+}
+
 // To the end roll and back to the floor. Off until the player can raise the rank to the last
-// within the time a test may take.
+// within the time a test may take: its round reaches the end roll in nine to eleven minutes, held
+// back by the showcases' room (upgrades come only with the ranks) and a second of play a round.
 TEST_F(PlaythroughTest, DISABLED_TheWholeGameInJapaneseQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -95,7 +96,7 @@ TEST_F(PlayerTest, ShotSavesWhatTheFrameShows) {
     ASSERT_TRUE(gl.ok());
     eng::GlRenderer renderer;
     player.setRenderer(&renderer);
-    std::string file = ::testing::TempDir() + "/shot.png";
+    std::string file = testutil::shotFolder() + "/shot.png";
     std::string error;
     ASSERT_TRUE(player.shot(file, error)) << error;
     eng::Image image = eng::Image::loadPng(file);

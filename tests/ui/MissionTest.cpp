@@ -16,18 +16,6 @@ constexpr eng::Size kScreen{720, 960};
 constexpr eng::Vec2 kGameOrigin{90, 0};
 constexpr eng::Size kGameSize{540, 960};
 
-// A layer under the banners that counts the touches they leave.
-class Underneath : public eng::Layer {
-public:
-    bool init() override {
-        if (!eng::Layer::init()) return false;
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(eng::Touch*) override { return ++touches, true; }
-    int touches = 0;
-};
-
 class MissionTest : public uitest::UiTest,
                     public MyMissionStartLayerEventListener,
                     public MyMissionClearLayerEventListener {
@@ -35,7 +23,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         scene = eng::Scene::create();
-        under = eng::create<Underneath>();
+        under = eng::create<uitest::Underneath>();
         scene->addChild(under);
         director.runWithScene(scene);
         frames(1);
@@ -62,7 +50,7 @@ protected:
     }
 
     eng::Scene* scene = nullptr;
-    Underneath* under = nullptr;
+    uitest::Underneath* under = nullptr;
     std::vector<std::string> heard;
     std::vector<std::string> musicAtClose;
 };

@@ -19,24 +19,12 @@ constexpr eng::Size kBarSize{720, 960};
 // Where a button's picture stands, in the scene.
 eng::Vec2 centreOf(int id) { return {kOrigin.x + 3.5f + 52.5f + 107 * (id - 1), 40}; }
 
-// A layer under the bar that takes whatever touch the bar leaves.
-class Underneath : public eng::Layer {
-public:
-    bool init() override {
-        if (!eng::Layer::init()) return false;
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(eng::Touch*) override { return ++touches, true; }
-    int touches = 0;
-};
-
 class SceneMenuTest : public uitest::UiTest, public MySceneMenuEventListener {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         scene = eng::Scene::create();
-        under = eng::create<Underneath>();
+        under = eng::create<uitest::Underneath>();
         scene->addChild(under);
         director.runWithScene(scene);
     }
@@ -65,7 +53,7 @@ protected:
     }
 
     eng::Scene* scene = nullptr;
-    Underneath* under = nullptr;
+    uitest::Underneath* under = nullptr;
     std::vector<int> asked;
     std::vector<int> added;
 };

@@ -3,6 +3,8 @@
 // picture of something, not an empty frame.
 #include <gtest/gtest.h>
 
+#include "engine/TempFolder.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -28,11 +30,6 @@ namespace {
 constexpr eng::Size kDesign{720, 960};
 constexpr eng::Vec2 kGameOrigin{90, 0};
 constexpr eng::Size kGameSize{540, 960};
-
-std::string shotFolder() {
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    return chosen && *chosen ? chosen : ::testing::TempDir();
-}
 
 struct Listener : MySceneMenuEventListener,
                   MyMissionStartLayerEventListener,
@@ -78,7 +75,7 @@ protected:
 
     void shoot(const std::string& name) {
         const std::string language = GetParam() == eng::Language::kJapanese ? "ja" : "en";
-        const std::string file = shotFolder() + "/" + name + "_" + language + ".png";
+        const std::string file = testutil::shotFolder() + "/" + name + "_" + language + ".png";
         std::string error;
         ASSERT_TRUE(player.shot(file, error)) << error;
         const eng::Image image = eng::Image::loadPng(file);

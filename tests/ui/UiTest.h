@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/system/Language.h"
 #include "framework/RecordingHost.h"
 #include "framework/WritableFolder.h"
@@ -17,6 +18,18 @@
 namespace uitest {
 
 constexpr float kFrame = 1.0f / 60;
+
+// A layer laid under what a test looks at, counting the touches that get through to it.
+class Underneath : public eng::Layer {
+public:
+    bool init() override {
+        if (!eng::Layer::init()) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(eng::Touch*) override { return ++touches, true; }
+    int touches = 0;
+};
 
 // The shared screens' stage: a 720 x 960 window one pixel a unit, a writable folder of its own
 // (the settings store lives there), a platform side that records what it is told, and a sound

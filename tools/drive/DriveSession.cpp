@@ -18,8 +18,10 @@
 #include "framework/app/AppSetting.h"
 #include "framework/connector/KConnector.h"
 #include "framework/scene/KSceneManager.h"
+#include "model/farm/MyFarmTuning.h"
 #include "model/game/MyGameManager.h"
 #include "start/GameStart.h"
+#include "ui/system/MySceneIndex.h"
 #include "ui/tutorial/MyTutorialStep.h"
 
 namespace drive {
@@ -27,6 +29,14 @@ namespace drive {
 namespace {
 
 eng::Director& director() { return eng::Director::shared(); }
+
+void discoverStartingFoodstuffs(MyGameManager& game) {
+    for (const MyFarmStartingPlot& plot : MyFarmTuning::kStartingFarm) {
+        if (!plot.bought) continue;
+        MyFoodstuffItem* stuff = game.getFoodstuffContainer()->getItem(plot.stuff);
+        if (stuff && !stuff->isDiscoverd()) stuff->setDiscoverd(true, false);
+    }
+}
 
 // Mesa keeps a few allocations when its driver is unloaded, and the leak checker can match them
 // to the suppressed driver only while the driver's code is still mapped.
@@ -162,13 +172,13 @@ bool DriveSession::start(const char* argv0, std::string& error) {
 
 bool DriveSession::set(const Set& set, std::string& error) {
     if (set.what == "scene") {
-        if (set.value < 0 || set.value > 18) {
+        if (set.value < kSceneLoading || set.value > kSceneReplay) {
             error = "there is no scene " + std::to_string(set.value);
             return false;
         }
         // The rank-up story is of the rank the game has reached, as the floor would ask for it.
         MyGameManager* game = MyGameManager::sharedManager();
-        if (set.value == 5 && game && game->isValidId()) {
+        if (set.value == kSceneRankup && game && game->isValidId()) {
             KSceneManager::sharedManager()->getSceneParameter().add(0, game->getRank());
         }
         KSceneManager::sharedManager()->changeScene(set.value, true);
@@ -185,6 +195,9 @@ bool DriveSession::set(const Set& set, std::string& error) {
         if (game && game->isValidId()) {
             game->setFinishTutorial(set.value == MyTutorialStep::kAllFinish);
             if (set.value > MyTutorialStep::kCookingFinish) game->startTime(false);
+            // The farm's mission gathers the starting plots, which finds their foodstuffs; the
+            // pickers list only found ones.
+            if (set.value >= MyTutorialStep::kMissionFarmEnd) discoverStartingFoodstuffs(*game);
         }
         return true;
     }

@@ -207,23 +207,8 @@ NEXT_LABEL = (256, 30)
 
 
 def count_label(caption):
-    w, h = NEXT_LABEL
-    size = 17
-    lettering.check_fit(caption, size, w, "the countdown's caption")
-    doc = Doc(w, h)
-    doc.add(
-        lettering.letter(
-            caption,
-            2,
-            lettering.centred_baseline(caption, h / 2, size),
-            size,
-            GOLD,
-            palette.INDIGO,
-            4,
-            anchor="start",
-        )
-    )
-    return str(doc)
+    return decor.words(NEXT_LABEL, caption, 17, GOLD, palette.INDIGO, 4, x=2,
+                       what="the countdown's caption")  # fmt: skip
 
 
 COUNT_PIG = (68, 76)

@@ -36,21 +36,8 @@ def title_ribbon(caption, size, width, height=46, colour=palette.VERMILION):
 
 def words(caption, size, box, colour=palette.VERMILION_SHADE, outline=palette.CREAM_LIGHT):
     """A line of lettering in its own box, outlined in cream on the card."""
-    w, h = box
-    lettering.check_fit(caption, size, w - 8, "a panel's words")
-    doc = Doc(w, h)
-    doc.add(
-        lettering.letter(
-            caption,
-            w / 2,
-            lettering.centred_baseline(caption, h / 2, size),
-            size,
-            colour,
-            outline,
-            5,
-        )
-    )
-    return str(doc)
+    return decor.words(box, caption, size, colour, outline, 5, x=box[0] / 2, anchor="middle",
+                       room=box[0] - 8, what="a panel's words")  # fmt: skip
 
 
 COINS = (160, 130)

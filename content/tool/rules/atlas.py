@@ -8,7 +8,7 @@ from PIL import Image
 from .. import pack, plists, pngio, svg
 from ..errors import BuildError
 from ..files import write_bytes
-from .base import Part, Rule
+from .base import Part, Rule, check_distinct
 
 GAP = 2
 EXTRUDE = GAP // 2
@@ -77,13 +77,15 @@ class Atlas(Rule):
             self._build_page(out, base, english)
 
     def _build_page(self, out, base, english):
-        trims, entries = [], {}
+        trims, entries, drawn = [], {}, []
         for frame in self.frames:
             source = frame.english if english and frame.english is not None else frame.source
             image = svg.render(source, frame.size)
             cut, offset = trimmed(image, source.label)
             trims.append((frame.name, cut))
             entries[frame.name] = (offset, image.size)
+            drawn.append((f"{frame.name} ({source.label})", image))
+        check_distinct(drawn, base, self.origin)
         page, rects = pack_page(trims, self.origin)
         page_file = PurePosixPath(base).name + ".png"
         frames = {

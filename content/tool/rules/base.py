@@ -5,6 +5,7 @@ import hashlib
 import json
 from pathlib import Path
 
+from ..errors import BuildError
 from ..sources import FileSource, TextSource, bind
 
 
@@ -95,3 +96,16 @@ class Part:
         self.source = bind(self.source, folder, origin)
         if self.english is not None:
             self.english = bind(self.english, folder, origin)
+
+
+def check_distinct(pictures, where, origin):
+    """Stops on two pictures of one page that are the same pixels at the same size: a sheet or
+    an atlas holds each picture once, so a copy is a cell or frame that was never drawn.
+
+    `pictures` are (what, image) pairs; `what` names the cell or frame and its source."""
+    seen = {}
+    for what, image in pictures:
+        key = hashlib.sha1(repr(image.size).encode() + image.tobytes()).digest()
+        if key in seen:
+            raise BuildError(origin, f"{where}: {seen[key]} and {what} are the same picture")
+        seen[key] = what

@@ -7,7 +7,7 @@ from PIL import Image
 
 from .. import pngio, svg
 from ..errors import BuildError
-from .base import Rule
+from .base import Rule, check_distinct
 
 
 @dataclasses.dataclass
@@ -49,8 +49,14 @@ class Sheet(Rule):
         rows = math.ceil(len(self.cells) / columns)
         w, h = self.cell
         page = Image.new("RGBA", (w * columns, h * rows))
-        for i, source in enumerate(self.cells):
-            page.paste(svg.render(source, self.cell), ((i % columns) * w, (i // columns) * h))
+        rendered = [svg.render(source, self.cell) for source in self.cells]
+        check_distinct(
+            [(f"cell {i} ({s.label})", im) for i, (s, im) in enumerate(zip(self.cells, rendered))],
+            self.out,
+            self.origin,
+        )
+        for i, image in enumerate(rendered):
+            page.paste(image, ((i % columns) * w, (i // columns) * h))
         pngio.save(page, out / self.out)
 
     def pictures(self, out):

@@ -59,6 +59,30 @@ BROKEN = [
         "content/ui/assets.py: two frames are named a.png",
     ),
     (
+        "copied frame",
+        {
+            "ui/assets.py": """
+            from tool.recipes import atlas, frame
+            OUTPUTS = [atlas("image/ui", [frame("a.png", "a.svg"), frame("b.png", "b.svg")])]
+         """,
+            "ui/a.svg": square(),
+            "ui/b.svg": square(),
+        },
+        "content/ui/assets.py: image/ui: a.png (",
+    ),
+    (
+        "copied cell",
+        {
+            "ui/assets.py": """
+            from tool.recipes import sheet
+            OUTPUTS = [sheet("image/s.png", ["a.svg", "b.svg", "a.svg"], (16, 16), columns=2)]
+         """,
+            "ui/a.svg": square(16, 16),
+            "ui/b.svg": square(16, 16, "#2F4B7C"),
+        },
+        "content/ui/assets.py: image/s.png: cell 0 (",
+    ),
+    (
         "caption too long",
         {
             "ui/assets.py": """

@@ -144,6 +144,17 @@ def test_each_name_plate_carries_its_dish_in_each_language(rules):
     assert "Clam clear soup" in soup.english.read().decode()
 
 
+def test_the_cooking_rows_unit_word_stays_clear_of_the_count_and_the_plus_button(rules):
+    """The word is centred at 448, between the count right-aligned at 410 and the plus button,
+    whose left edge is at 469."""
+    atlas = next(
+        r for r in rules if isinstance(r, Atlas) and r.base == "image/cooking_cell_textures"
+    )
+    width = next(f.size[0] for f in atlas.frames if f.name == "cooking_cell_label_pieces.png")
+    assert 448 - width / 2 >= 410
+    assert 448 + width / 2 <= 469
+
+
 def test_the_other_files_the_screens_load_are_built(rules):
     outputs = {o for r in rules for o in r.outputs()}
     assert sorted(set(PICTURES) - outputs) == []

@@ -40,6 +40,16 @@ RED, INK, BLUE, WHITE = (226, 84, 58), (74, 42, 30), (47, 75, 124), (255, 246, 2
         (("a/ok_off.png", badge(RED, INK)), ("a/ok_on.png", badge(BLUE, WHITE)), None),
         (("a/a_back.png", badge(RED, INK)), ("b/b_back.png", badge(RED, INK)), None),
         (("image/x.png", badge(RED, INK)), ("image/x_e.png", badge(RED, INK)), None),
+        (
+            ("map_textures/map_car_0u.png", badge(RED, INK)),
+            ("map_textures/map_car_3u.png", badge(BLUE, WHITE)),
+            None,
+        ),
+        (
+            ("map_textures/map_car_0u.png", badge(RED, INK)),
+            ("map_textures/map_car_3d.png", badge(BLUE, WHITE)),
+            "recoloured",
+        ),
     ],
 )
 def test_pictures_alike_are_found_and_pairs_by_design_pass(x, y, found):

@@ -34,7 +34,6 @@ public:
 
     bool isOpen() const { return !m_dialogs.empty(); }
     const HostDialog* dialog() const { return isOpen() ? &m_dialogs.front() : nullptr; }
-    const std::string& noticeLine() const { return m_notice; }
 
     // Input in frame pixels from the top left; true when the overlay took it.
     bool touchBegan(eng::Vec2 framePixel);

@@ -27,6 +27,7 @@ protected:
     bool interrupted(unsigned run) const { return run != m_run; }
     static std::vector<Action*> clones(const std::vector<Ref<Action>>& actions) {
         std::vector<Action*> copies;
+        copies.reserve(actions.size());
         for (const Ref<Action>& action : actions) copies.push_back(action->clone());
         return copies;
     }

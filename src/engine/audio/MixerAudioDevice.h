@@ -9,7 +9,8 @@
 #include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+// The mixer's own name for its music type.
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace eng {
 

@@ -79,7 +79,10 @@ public:
         if (old) old->release();
         return *this;
     }
-    Ref& operator=(const Ref& other) { return *this = other.m_object; }
+    Ref& operator=(const Ref& other) {
+        if (this != &other) *this = other.m_object;
+        return *this;
+    }
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
             T* old = std::exchange(m_object, std::exchange(other.m_object, nullptr));

@@ -67,6 +67,12 @@ struct Rect {
     constexpr Rect grown(float d) const {
         return {origin.x - d, origin.y - d, size.width + 2 * d, size.height + 2 * d};
     }
+    // The cell of a picture sheet of square cells laid out in rows of columns, from the top left.
+    static constexpr Rect gridCell(int index, int columns, float side) {
+        const int row = index / columns;
+        return {static_cast<float>(index % columns) * side, static_cast<float>(row) * side, side,
+                side};
+    }
 };
 
 struct Color3 {

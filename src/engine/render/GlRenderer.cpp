@@ -18,7 +18,10 @@ void releaseGpuNames(Texture& texture) {
     texture.invalidateGpuCopy();
 }
 
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in place of a pointer.
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void setVertexBase(std::uint32_t baseVertex) {
     std::size_t base = std::size_t{baseVertex} * sizeof(Vertex);

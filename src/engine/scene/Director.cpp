@@ -180,7 +180,7 @@ bool Director::isChangingScene() const { return m_state->changing(); }
 
 void Director::State::startChange(const Change& change) {
     Ref<Scene> old = running;
-    running = change.scene;
+    running = std::move(change.scene);
     if (!old) {
         running->onEnter();
         running->onEnterTransitionDidFinish();

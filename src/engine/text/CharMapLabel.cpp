@@ -44,8 +44,9 @@ void CharMapLabel::relayout() {
     const float w = float(m_cellWidth), h = float(m_cellHeight);
     for (char32_t c : decodeUtf8(m_text)) {
         if (c >= m_firstChar && c - m_firstChar < char32_t(cells)) {
-            int cell = int(c - m_firstChar);
-            m_quads.push_back({{pen, 0, w, h}, {(cell % columns) * w, (cell / columns) * h, w, h}});
+            const int cell = int(c - m_firstChar);
+            const int row = cell / columns;
+            m_quads.push_back({{pen, 0, w, h}, {float(cell % columns) * w, float(row) * h, w, h}});
         } else {
             ++m_missing;
         }

@@ -62,8 +62,8 @@ class KCacheTextureAtlasList : public KCacheList<KCacheTextureAtlas> {};
 // A counted texture of one owner.
 class KCacheTexture : public KCacheBase {
 public:
-    KCacheTexture(KCacheTextureHashKey key, std::weak_ptr<KCacheTextureList> list)
-        : m_key(std::move(key)), m_list(std::move(list)) {}
+    KCacheTexture(const KCacheTextureHashKey& key, std::weak_ptr<KCacheTextureList> list)
+        : m_key(key), m_list(std::move(list)) {}
 
     bool releaseCache() override;
     // Gives the entry back when it still exists; the reference is emptied in any case.
@@ -83,8 +83,9 @@ private:
 // A counted atlas of one owner.
 class KCacheTextureAtlas : public KCacheBase {
 public:
-    KCacheTextureAtlas(KCacheTextureAtlasHashKey key, std::weak_ptr<KCacheTextureAtlasList> list)
-        : m_key(std::move(key)), m_list(std::move(list)) {}
+    KCacheTextureAtlas(const KCacheTextureAtlasHashKey& key,
+                       std::weak_ptr<KCacheTextureAtlasList> list)
+        : m_key(key), m_list(std::move(list)) {}
 
     bool releaseCache() override;
 

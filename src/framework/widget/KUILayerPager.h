@@ -31,7 +31,6 @@ public:
 
     int getCurrentIndex() const { return m_currentIndex; }
     eng::Layer* getCurrentPage() const { return m_currentPage; }
-    std::size_t getPageCount() const { return m_pages.size(); }
 
 private:
     bool slide(int step);

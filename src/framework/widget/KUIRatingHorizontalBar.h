@@ -17,7 +17,6 @@ public:
     // False outside 0 .. the number of places.
     bool setRating(int rating);
     virtual bool setMax(int count) { return true; }
-    int getMax() const { return m_count; }
 
 protected:
     // The pictures of one new place, added to the row's batches, or false.

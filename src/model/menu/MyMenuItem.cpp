@@ -21,7 +21,8 @@ MyMenuItem::MyMenuItem(MenuKind kind, MenuId id, RarityUpCallback callback, bool
     updateMemberValue();
 }
 
-MyMenuItem::MyMenuItem(const MyMenuItem& other)
+// The base is built afresh on purpose: a copy starts unchanged and unregistered.
+MyMenuItem::MyMenuItem(const MyMenuItem& other)  // NOLINT(bugprone-copy-constructor-init)
     : MyDatabaseUpdateInterface(),
       m_menuKind(other.m_menuKind),
       m_menuId(other.m_menuId),

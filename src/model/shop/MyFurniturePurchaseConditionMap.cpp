@@ -7,7 +7,7 @@ MyFurniturePurchaseConditionMap::MyFurniturePurchaseConditionMap() { collect(); 
 void MyFurniturePurchaseConditionMap::collect() {
     MyGameManager* game = MyGameManager::sharedManager();
     std::map<TableId, int> tables;
-    game->getFloorContainer()->iterate([&](std::shared_ptr<MyTable> table, int) {
+    game->getFloorContainer()->iterate([&](const std::shared_ptr<MyTable>& table, int) {
         ++tables[table->getTableSetId()];
         return true;
     });

@@ -3,12 +3,12 @@
 #include "model/game/MyGameManager.h"
 
 MyPurchaseItem::MyPurchaseItem(std::shared_ptr<MyShowCase> showcase,
-                               std::shared_ptr<MyShowCaseItem> item) {
-    setItem(std::move(showcase), std::move(item));
+                               const std::shared_ptr<MyShowCaseItem>& item) {
+    setItem(std::move(showcase), item);
 }
 
 bool MyPurchaseItem::setItem(std::shared_ptr<MyShowCase> showcase,
-                             std::shared_ptr<MyShowCaseItem> item) {
+                             const std::shared_ptr<MyShowCaseItem>& item) {
     if (!showcase || !item) return false;
     m_menuItem = MyGameManager::sharedManager()->getMenu()->getItem(item->getMenuId());
     m_showcase = std::move(showcase);

@@ -9,10 +9,11 @@
 class MyPurchaseItem {
 public:
     MyPurchaseItem() = default;
-    MyPurchaseItem(std::shared_ptr<MyShowCase> showcase, std::shared_ptr<MyShowCaseItem> item);
+    MyPurchaseItem(std::shared_ptr<MyShowCase> showcase,
+                   const std::shared_ptr<MyShowCaseItem>& item);
     virtual ~MyPurchaseItem() = default;
 
-    bool setItem(std::shared_ptr<MyShowCase> showcase, std::shared_ptr<MyShowCaseItem> item);
+    bool setItem(std::shared_ptr<MyShowCase> showcase, const std::shared_ptr<MyShowCaseItem>& item);
     void initialize();
     bool hasItem() const;
     MyMenuItem* getMenuItem() const { return m_menuItem; }

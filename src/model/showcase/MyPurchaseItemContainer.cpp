@@ -5,13 +5,13 @@
 #include "model/showcase/MyPurchaseTuning.h"
 
 bool MyPurchaseItemContainer::setPurchaseItem(MenuKind kind, std::shared_ptr<MyShowCase> showcase,
-                                              std::shared_ptr<MyShowCaseItem> item) {
+                                              const std::shared_ptr<MyShowCaseItem>& item) {
     auto it = m_items.find(kind);
     if (it == m_items.end()) {
-        m_items.emplace(kind, MyPurchaseItem(std::move(showcase), std::move(item)));
+        m_items.emplace(kind, MyPurchaseItem(std::move(showcase), item));
         return true;
     }
-    return it->second.setItem(std::move(showcase), std::move(item));
+    return it->second.setItem(std::move(showcase), item);
 }
 
 MyPurchaseItem* MyPurchaseItemContainer::getPurchaseItem(MenuKind kind) {

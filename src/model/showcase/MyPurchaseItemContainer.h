@@ -16,7 +16,7 @@ public:
 
     void initialize() { m_items.clear(); }
     bool setPurchaseItem(MenuKind kind, std::shared_ptr<MyShowCase> showcase,
-                         std::shared_ptr<MyShowCaseItem> item);
+                         const std::shared_ptr<MyShowCaseItem>& item);
     MyPurchaseItem* getPurchaseItem(MenuKind kind);
     bool iterate(const std::function<bool(MenuKind, MyPurchaseItem&)>& visit);
     int getSize() const { return static_cast<int>(m_items.size()); }

@@ -41,7 +41,7 @@ MyDispalyFarmObject::~MyDispalyFarmObject() {
 }
 
 bool MyDispalyFarmObject::initWithFilePath(const std::string& frameName,
-                                           std::shared_ptr<MyFarmItem> plot) {
+                                           const std::shared_ptr<MyFarmItem>& plot) {
     if (!plot || !showFrame(frameName)) return false;
     if (plot->isSprouted()) startAnimation();
     return follow(plot);

@@ -17,13 +17,14 @@ class MyDispalyFarmObject : public eng::Sprite, public MyFarmItemUpdateEventList
 public:
     // Null for an empty plot or a missing frame.
     static MyDispalyFarmObject* createWithSpriteFrameName(const std::string& frameName,
-                                                          std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObject>(frameName, std::move(plot));
+                                                          const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObject>(frameName, plot);
     }
 
     ~MyDispalyFarmObject() override;
 
-    virtual bool initWithFilePath(const std::string& frameName, std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::string& frameName,
+                                  const std::shared_ptr<MyFarmItem>& plot);
     // The plot still exists and its produce is ready.
     virtual bool hasItem();
     // Collects the produce; the foodstuff collected, or -1.

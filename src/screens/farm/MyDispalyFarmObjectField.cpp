@@ -8,7 +8,7 @@ constexpr double kMirrored = 0.5;
 
 }  // namespace
 
-bool MyDispalyFarmObjectField::initWithFilePath(std::shared_ptr<MyFarmItem> plot) {
+bool MyDispalyFarmObjectField::initWithFilePath(const std::shared_ptr<MyFarmItem>& plot) {
     if (!plot) return false;
     m_objectId = plot->getObjectId();
     const char* frame = getSpriteFrameName();

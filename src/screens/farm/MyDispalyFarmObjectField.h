@@ -6,12 +6,13 @@
 // follows the plot's animal each time the produce is ready, facing either way.
 class MyDispalyFarmObjectField : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectField* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectField>(std::move(plot));
+    static MyDispalyFarmObjectField* createWithSpriteFrameName(
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectField>(plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;
-    virtual bool initWithFilePath(std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::shared_ptr<MyFarmItem>& plot);
     void onSprouted(MyFarmItem* plot) override;
     void startAnimation() override;
 

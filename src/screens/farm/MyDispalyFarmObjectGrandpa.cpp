@@ -22,7 +22,7 @@ constexpr float kFade = 1.9f;
 
 }  // namespace
 
-bool MyDispalyFarmObjectGrandpa::initWithFilePath(std::shared_ptr<MyFarmItem> plot) {
+bool MyDispalyFarmObjectGrandpa::initWithFilePath(const std::shared_ptr<MyFarmItem>& plot) {
     if (!plot || !showFrame(kWaiting)) return false;
     if (plot->isSprouted()) startAnimation();
     return follow(plot);

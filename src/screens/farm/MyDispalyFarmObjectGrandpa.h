@@ -7,12 +7,13 @@
 // foodstuff.
 class MyDispalyFarmObjectGrandpa : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectGrandpa>(std::move(plot));
+    static MyDispalyFarmObjectGrandpa* createWithSpriteFrameName(
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectGrandpa>(plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;
-    virtual bool initWithFilePath(std::shared_ptr<MyFarmItem> plot);
+    virtual bool initWithFilePath(const std::shared_ptr<MyFarmItem>& plot);
     // Always -1.
     int hitTouch() override;
     void onSprouted(MyFarmItem* plot) override;

@@ -6,9 +6,9 @@
 // it stands still until the next fruit.
 class MyDispalyFarmObjectTree : public MyDispalyFarmObject {
 public:
-    static MyDispalyFarmObjectTree* createWithSpriteFrameName(const std::string& frameName,
-                                                              std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectTree>(frameName, std::move(plot));
+    static MyDispalyFarmObjectTree* createWithSpriteFrameName(
+        const std::string& frameName, const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectTree>(frameName, plot);
     }
 
     int hitTouch() override;

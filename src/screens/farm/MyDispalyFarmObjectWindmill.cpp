@@ -13,7 +13,7 @@ constexpr float kSpinUp = 1.5f;
 
 bool MyDispalyFarmObjectWindmill::initWithFilePath(const std::string& bodyFrame,
                                                    const std::string& sailsFrame,
-                                                   std::shared_ptr<MyFarmItem> plot) {
+                                                   const std::shared_ptr<MyFarmItem>& plot) {
     if (!plot || !showFrame(bodyFrame)) return false;
     m_sails = eng::Sprite::createWithSpriteFrameName(sailsFrame);
     if (!m_sails) return false;

@@ -11,17 +11,15 @@ public:
 
     static MyDispalyFarmObjectWindmill* createWithSpriteFrameName(
         const std::string& bodyFrame, const std::string& sailsFrame,
-        std::shared_ptr<MyFarmItem> plot) {
-        return make<MyDispalyFarmObjectWindmill>(bodyFrame, sailsFrame, std::move(plot));
+        const std::shared_ptr<MyFarmItem>& plot) {
+        return make<MyDispalyFarmObjectWindmill>(bodyFrame, sailsFrame, plot);
     }
 
     using MyDispalyFarmObject::initWithFilePath;
     virtual bool initWithFilePath(const std::string& bodyFrame, const std::string& sailsFrame,
-                                  std::shared_ptr<MyFarmItem> plot);
+                                  const std::shared_ptr<MyFarmItem>& plot);
     int hitTouch() override;
     void startAnimation() override;
-
-    eng::Sprite* getSails() const { return m_sails; }
 
 private:
     eng::Ref<eng::Sprite> m_sails;

@@ -161,8 +161,8 @@ bool MyFarmLayer::init(SceneFarm* scene, eng::Size contentSize, eng::Vec2 validO
 
     MyGameManager* game = MyGameManager::sharedManager();
     game->getFarmContainer()->iterate(
-        [this](MyFarmContainer& farm, std::shared_ptr<MyFarmItem> plot) {
-            return onIterate(farm, std::move(plot));
+        [this](MyFarmContainer& farm, const std::shared_ptr<MyFarmItem>& plot) {
+            return onIterate(farm, plot);
         });
     if (game->isFinishTutorial()) buildExtendMenu();
 
@@ -220,7 +220,7 @@ bool MyFarmLayer::buildSky() {
     return true;
 }
 
-bool MyFarmLayer::onIterate(MyFarmContainer&, std::shared_ptr<MyFarmItem> plot) {
+bool MyFarmLayer::onIterate(MyFarmContainer&, const std::shared_ptr<MyFarmItem>& plot) {
     if (!plot) return false;
     MyDispalyFarmObject* object = nullptr;
     const eng::Vec2* table = nullptr;
@@ -433,8 +433,7 @@ void MyFarmLayer::harvestAt(eng::Vec2 point) {
 
 void MyFarmLayer::startAnimateCollectFoodstuff(MyFoodstuffItem::StuffId stuffId, eng::Vec2 point) {
     if (stuffId == -1 || stuffId == 0) return;
-    const eng::Rect cell(kIcon * (stuffId % kIconsARow), kIcon * (stuffId / kIconsARow), kIcon,
-                         kIcon);
+    const eng::Rect cell = eng::Rect::gridCell(stuffId, kIconsARow, kIcon);
     eng::Sprite* icon = eng::Sprite::createWithTexture(m_iconBatch->texture(), cell);
     if (icon == nullptr) return;
     const eng::Vec2 start(point.x, point.y + kIconLift);

@@ -35,7 +35,7 @@ public:
     ~MyFarmLayer() override;
 
     // Places the sprite of one plot; false only for an empty plot.
-    bool onIterate(MyFarmContainer& container, std::shared_ptr<MyFarmItem> plot);
+    bool onIterate(MyFarmContainer& container, const std::shared_ptr<MyFarmItem>& plot);
 
     void onCompleteAnimateCloud1();
     void onCompleteAnimateCloud2();
@@ -69,10 +69,7 @@ public:
     MyNotificationLayer* getNotificationLayer() const { return m_notification; }
     eng::ParticleSystem* getFlower() const { return m_flower; }
     eng::SpriteBatch* getIconBatch() const { return m_iconBatch; }
-    eng::Sprite* getRainbow() const { return m_rainbow; }
-    eng::Sprite* getSunray() const { return m_sunray; }
     eng::Vec2 getFlightTarget() const { return m_target; }
-    bool isFollowingTouch() const { return m_following; }
 
 private:
     bool buildSky();

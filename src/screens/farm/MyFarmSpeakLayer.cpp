@@ -9,15 +9,13 @@
 #include "model/game/MyGameManager.h"
 #include "screens/farm/MyFarmLayer.h"
 #include "screens/farm/MyFarmSounds.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySounds.h"
 #include "ui/widget/MyPictureButton.h"
 
 namespace {
 
-constexpr const char* kAtlasImage = "image/farm_speak_textures.png";
-constexpr const char* kAtlasPlist = "image/farm_speak_textures.plist";
-constexpr const char* kAtlasImageEnglish = "image/farm_speak_textures_e.png";
-constexpr const char* kAtlasPlistEnglish = "image/farm_speak_textures_e.plist";
+constexpr const char* kAtlasStem = "image/farm_speak_textures";
 constexpr const char* kBackground = "farm_speak_background.png";
 constexpr const char* kName = "farm_speak_label_grandpa.png";
 constexpr const char* kNext = "farm_speak_next.png";
@@ -96,8 +94,7 @@ bool MyFarmSpeakLayer::init(MyFarmLayer* farmLayer) {
     m_farmLayer = farmLayer;
     m_language = eng::Language::current();
     const bool japanese = m_language == eng::Language::kJapanese;
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
-        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem, m_language).batch(m_cache);
     if (batch == nullptr) return false;
     m_background = m_cache.createWithSpriteFrameName(kBackground);
     m_name = m_cache.createWithSpriteFrameName(kName);

@@ -34,7 +34,6 @@ public:
 
     int getArea() const { return m_area; }
     int getPrice() const { return m_price; }
-    bool isMenuEnabled() const { return m_menuEnabled; }
     eng::Label* getText() const { return m_text; }
     eng::Menu* getMenu() const { return m_menu; }
     eng::Sprite* getNextMark() const { return m_next; }

@@ -51,8 +51,6 @@ public:
 
     MyCookingFoodstuffSizeContainer& getFoodstuffSizeContainer() { return m_stock; }
     MyCookingScrollView* getCookingList(MenuKind kind) const;
-    int getSelected() const { return m_selected; }
-    int getFreePlaces() const { return m_freePlaces; }
     const eng::BitmapLabel* getCounterLabel() const { return m_counter; }
 
     void showWarningMessage(const char* text);

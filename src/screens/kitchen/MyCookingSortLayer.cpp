@@ -32,8 +32,7 @@ int MyCookingSortLayer::storedSortType() {
 bool MyCookingSortLayer::init(Callback callback) {
     if (!callback || !eng::Layer::init()) return false;
     m_callback = std::move(callback);
-    const MyLanguageAtlas atlas(MyKitchenLook::kSceneAtlas);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(MyKitchenLook::kSceneAtlas).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, 0);
     eng::Sprite* background = m_cache.createWithSpriteFrameName("cooking_background_sort.png");

@@ -23,10 +23,7 @@ constexpr float kNoWidth = 98;
 constexpr float kDescriptionSize = 20;
 constexpr eng::Size kDescriptionBox = {284, 91};
 
-eng::Rect sheetCell(int id, float side) {
-    return {static_cast<float>(id % kSheetColumns) * side,
-            static_cast<float>(id / kSheetColumns) * side, side, side};
-}
+eng::Rect sheetCell(int id, float side) { return eng::Rect::gridCell(id, kSheetColumns, side); }
 
 // Places a node whose top edge stands at top, its anchor at its vertical middle.
 void placeByTop(eng::Node* node, eng::Vec2 anchor, float x, float top) {

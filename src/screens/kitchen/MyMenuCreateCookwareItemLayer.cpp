@@ -19,16 +19,12 @@ constexpr float kNameSize = 24;
 }  // namespace
 
 eng::Rect MyMenuCreateCookwareItemLayer::sheetCell(MyCookwareItem::CookwareId id) {
-    const int cell = id < 0 ? 0 : id;
-    return {static_cast<float>(cell % kSheetColumns) * kSheetCell,
-            static_cast<float>(cell / kSheetColumns) * kSheetCell, kSheetCell, kSheetCell};
+    return eng::Rect::gridCell(id < 0 ? 0 : id, kSheetColumns, kSheetCell);
 }
 
 bool MyMenuCreateCookwareItemLayer::init() {
     if (!eng::Layer::init()) return false;
-    const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(MyMenuCreateAtlas::kMain).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

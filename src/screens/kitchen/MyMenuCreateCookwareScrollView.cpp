@@ -29,9 +29,7 @@ bool MyMenuCreateCookwareScrollView::init(MyMenuCreateFoodstuffLayer* workbench,
     const float bottom = adBannerHeight + MyMenuCreatePickerFrame::kBottomBand;
     if (!initWithViewSize({kListWidth, size.height - top - bottom}, 0)) return false;
     m_workbench = workbench;
-    const MyLanguageAtlas atlas(kAtlas);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlas).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 3);
     setContentSize(size);

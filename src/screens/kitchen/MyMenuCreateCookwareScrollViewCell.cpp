@@ -19,9 +19,7 @@ constexpr float kSheetCell = 128;
 
 bool MyMenuCreateCookwareScrollViewCell::init() {
     if (!MyScrollViewCellBase::init()) return false;
-    const MyLanguageAtlas atlas(kCellAtlas);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(kCellAtlas).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

@@ -22,17 +22,13 @@ constexpr float kResetDrop = 5;
 }  // namespace
 
 eng::Rect MyMenuCreateFoodstuffItemLayer::sheetCell(MyFoodstuffItem::StuffId id) {
-    const int cell = id < 0 ? 0 : id;
-    return {static_cast<float>(cell % kSheetColumns) * kSheetCell,
-            static_cast<float>(cell / kSheetColumns) * kSheetCell, kSheetCell, kSheetCell};
+    return eng::Rect::gridCell(id < 0 ? 0 : id, kSheetColumns, kSheetCell);
 }
 
 bool MyMenuCreateFoodstuffItemLayer::init(MyMenuCreateFoodstuffLayer* workbench) {
     if (workbench == nullptr || !eng::Layer::init()) return false;
     m_workbench = workbench;
-    const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(MyMenuCreateAtlas::kMain).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

@@ -39,7 +39,6 @@ public:
     // The slot's picture, for a look at what it shows.
     const eng::Sprite* getSlotSprite(int slot) const { return m_slots.at(slot); }
     const eng::Sprite* getTouchLabel() const { return m_touchLabel; }
-    eng::Menu* getResetMenu() const { return m_resetMenu; }
 
     // A foodstuff's cell of a sheet of 128 unit pictures, ten a row.
     static eng::Rect sheetCell(MyFoodstuffItem::StuffId id);

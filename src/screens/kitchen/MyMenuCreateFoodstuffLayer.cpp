@@ -44,9 +44,7 @@ bool MyMenuCreateFoodstuffLayer::init(SceneMenuCreate* scene, eng::Size backgrou
     if (!eng::Layer::init() || scene == nullptr) return false;
     m_scene = scene;
     m_step = MyTutorialStep::current();
-    const MyLanguageAtlas atlas(MyMenuCreateAtlas::kMain);
-    eng::SpriteBatch* batch =
-        m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    eng::SpriteBatch* batch = MyLanguageAtlas(MyMenuCreateAtlas::kMain).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 1);
     const eng::Size& size = backgroundSize;

@@ -82,11 +82,8 @@ public:
     MyMenuCreateCookwareScrollView* getCookwarePicker() const { return m_cookwarePicker; }
     eng::Menu* getCommandMenu() const { return m_commandMenu; }
     eng::MenuItem* getDevelopButton() const { return m_developButton; }
-    // Null before the tutorial lets the player into the menu book.
-    eng::MenuItem* getSeeMenuButton() const { return m_seeMenuButton; }
     eng::MenuItem* getSeeHintButton() const { return m_seeHintButton; }
     MyNotificationLayer* getToast() const { return m_toast; }
-    bool isPanelTouchEnabled() const { return m_panelTouchEnabled; }
 
 private:
     bool isPickerOrHintOpen() const;

@@ -24,8 +24,7 @@ constexpr float kPictureScale = 1.5625f;
 
 bool MyMenuCreateFoodstuffScrollViewCell::init() {
     if (!MyScrollViewCellBase::init()) return false;
-    const MyLanguageAtlas atlas(kCellAtlas);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(kCellAtlas).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, -1);
 

@@ -31,8 +31,6 @@ public:
     const eng::Label* getNameLabel() const { return m_name; }
     const eng::BitmapLabel* getStockLabel() const { return m_stock; }
     const eng::Sprite* getPicture() const { return m_picture; }
-    const eng::Sprite* getPickedMark() const { return m_picked; }
-    const eng::Sprite* getUnpickedMark() const { return m_unpicked; }
 
 private:
     static const eng::Size m_backgroundSize;

@@ -50,7 +50,6 @@ public:
     void onPressedMenuOk(eng::MenuItem* sender);
 
     MyMenuCreateFoodstuffScrollView* getFoodstuffList(int kind) const;
-    unsigned getSelectedCount() const { return m_selected; }
     const eng::BitmapLabel* getCountLabel() const { return m_countLabel; }
     eng::Menu* getButtonMenu() const { return m_buttonMenu; }
 

@@ -24,7 +24,6 @@ public:
     // Fills the list the first time; later calls do nothing.
     virtual void initialize();
 
-    bool isFilled() const { return m_filled; }
     // Null for a row it doesn't have.
     const MyMenuCreateHintScrollViewCellState* getRow(std::size_t idx) const;
 

@@ -32,7 +32,6 @@ public:
     void initialize();
     // Whether the back button acts (not while the tutorial talks over the window).
     void setEnableBackButton(bool enabled) { m_backEnabled = enabled; }
-    bool isEnableBackButton() const { return m_backEnabled; }
     void onPressedMenuBack(eng::MenuItem* sender);
 
     MyMenuCreateHintScrollView* getHintList(int tab) const;

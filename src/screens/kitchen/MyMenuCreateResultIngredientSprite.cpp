@@ -7,7 +7,7 @@ bool MyMenuCreateResultIngredientSprite::init(eng::Texture* texture,
                                               MyFoodstuffItem::StuffId stuffId, eng::Vec2 centre,
                                               float rx, float ry, float angle) {
     if (texture == nullptr) return false;
-    const eng::Rect cell((stuffId % kColumns) * kCell, (stuffId / kColumns) * kCell, kCell, kCell);
+    const eng::Rect cell = eng::Rect::gridCell(stuffId, kColumns, kCell);
     if (!eng::Sprite::init(texture, cell)) return false;
     m_stuffId = stuffId;
     m_centre = centre;

@@ -72,9 +72,7 @@ bool MyMenuCreateResultIngredientsLayer::init(MyCookwareItem::CookwareId cookwar
         angle += kAngleApart;
     }
 
-    const eng::Rect cell((cookwareId % kCookwareColumns) * kCookwareCell,
-                         (cookwareId / kCookwareColumns) * kCookwareCell, kCookwareCell,
-                         kCookwareCell);
+    const eng::Rect cell = eng::Rect::gridCell(cookwareId, kCookwareColumns, kCookwareCell);
     m_cookware = eng::Sprite::createWithTexture(cookwareTexture->getTexture(), cell);
     if (!m_cookware) return false;
     m_cookware->setCascadeColor(true);

@@ -47,7 +47,6 @@ public:
     const std::vector<eng::Ref<MyMenuCreateResultIngredientSprite>>& getFoodstuffSprites() const {
         return m_foodstuffs;
     }
-    eng::Sprite* getCookwareSprite() const { return m_cookware; }
     bool isOrbiting() const { return m_orbiting; }
     float getOrbitDuration() const { return m_orbitDuration; }
 

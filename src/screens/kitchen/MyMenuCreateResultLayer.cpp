@@ -7,16 +7,14 @@
 #include "engine/action/Action.h"
 #include "engine/system/Language.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySkeletonDataCache.h"
 #include "ui/system/MySounds.h"
 #include "ui/widget/MyPictureButton.h"
 
 namespace {
 
-constexpr const char* kAtlasImage = "image/result_textures.png";
-constexpr const char* kAtlasPlist = "image/result_textures.plist";
-constexpr const char* kAtlasImageEnglish = "image/result_textures_e.png";
-constexpr const char* kAtlasPlistEnglish = "image/result_textures_e.plist";
+constexpr const char* kAtlasStem = "image/result_textures";
 constexpr const char* kSkeletonJson = "skeleton/result_scene.json";
 constexpr const char* kSkeletonAtlas = "skeleton/result_scene.atlas";
 constexpr const char* kIngredientsEvent = "fade_in_ingredients";
@@ -112,9 +110,7 @@ MyMenuCreateResultLayer::~MyMenuCreateResultLayer() { stopDrumroll(); }
 bool MyMenuCreateResultLayer::init(SceneMenuCreateResult* scene, eng::Size size,
                                    eng::Vec2 validOrigin, eng::Size validSize) {
     if (scene == nullptr || !eng::Layer::init()) return false;
-    const bool japanese = m_language == eng::Language::kJapanese;
-    m_atlasNode = m_cache.createSpriteBatchNode(japanese ? kAtlasImage : kAtlasImageEnglish,
-                                                japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    m_atlasNode = MyLanguageAtlas(kAtlasStem, m_language).batch(m_cache);
     if (!m_atlasNode) return false;
     addChild(m_atlasNode, kZAtlas);
 

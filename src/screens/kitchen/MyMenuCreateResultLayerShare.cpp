@@ -13,14 +13,12 @@
 #include "model/stock/MyCookwareItem.h"
 #include "screens/kitchen/MyMenuCreateResultLayer.h"
 #include "screens/kitchen/SceneMenuCreateResult.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySounds.h"
 
 namespace {
 
-constexpr const char* kCardImage = "image/result_share_twitter_textures.png";
-constexpr const char* kCardPlist = "image/result_share_twitter_textures.plist";
-constexpr const char* kCardImageEnglish = "image/result_share_twitter_textures_e.png";
-constexpr const char* kCardPlistEnglish = "image/result_share_twitter_textures_e.plist";
+constexpr const char* kCardStem = "image/result_share_twitter_textures";
 constexpr eng::Vec2 kBalloonCorner{264, 259};
 constexpr int kZBalloon = 21;
 constexpr eng::Vec2 kPlateAt{374, 50};
@@ -88,9 +86,7 @@ void MyMenuCreateResultLayer::buildShareMembers() {
     }
 
     // Without the card the picture shows the dish alone.
-    const bool japanese = m_language == eng::Language::kJapanese;
-    m_shareCardNode = m_cache.createSpriteBatchNode(japanese ? kCardImage : kCardImageEnglish,
-                                                    japanese ? kCardPlist : kCardPlistEnglish);
+    m_shareCardNode = MyLanguageAtlas(kCardStem, m_language).batch(m_cache);
     if (!m_shareCardNode) return;
     m_shareCardNode->setVisible(false);
     addChild(m_shareCardNode, 0);

@@ -5,21 +5,18 @@
 #include <vector>
 
 #include "engine/system/Clock.h"
-#include "engine/system/Language.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "model/game/MyGameManager.h"
 #include "model/stock/MyFoodstuffContainer.h"
 #include "screens/kitchen/MyMenuCreateResultLayer.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySounds.h"
 #include "ui/widget/MyPictureButton.h"
 
 namespace {
 
-constexpr const char* kAtlasImage = "image/result_share_textures.png";
-constexpr const char* kAtlasPlist = "image/result_share_textures.plist";
-constexpr const char* kAtlasImageEnglish = "image/result_share_textures_e.png";
-constexpr const char* kAtlasPlistEnglish = "image/result_share_textures_e.plist";
+constexpr const char* kAtlasStem = "image/result_share_textures";
 constexpr const char* kFoodstuffSheet = "image/ingredients_big.png";
 constexpr const char* kFont = "image/font_round_bold.fnt";
 constexpr eng::Color3 kInk{53, 26, 31};
@@ -67,9 +64,7 @@ bool MyMenuCreateResultShareLayer::init(MyMenuCreateResultLayer* resultLayer,
     m_resultLayer = resultLayer;
     m_stuffId = stuffId;
 
-    const bool japanese = eng::Language::isJapanese();
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
-        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     eng::Sprite* background = m_cache.createWithSpriteFrameName("result_share_background.png");
     eng::Sprite* title = m_cache.createWithSpriteFrameName("result_share_label_title.png");
     eng::Sprite* foodstuff = m_cache.createSprite(kFoodstuffSheet);
@@ -85,9 +80,9 @@ bool MyMenuCreateResultShareLayer::init(MyMenuCreateResultLayer* resultLayer,
     title->setPosition(size.width / 2, kTitleLift + title->contentSize().height / 2);
     batch->addChild(title, 1);
 
-    const float cell = MyMenuCreateResultIngredientSprite::kCell;
-    const int columns = MyMenuCreateResultIngredientSprite::kColumns;
-    foodstuff->setTextureRect({(stuffId % columns) * cell, (stuffId / columns) * cell, cell, cell});
+    foodstuff->setTextureRect(eng::Rect::gridCell(stuffId,
+                                                  MyMenuCreateResultIngredientSprite::kColumns,
+                                                  MyMenuCreateResultIngredientSprite::kCell));
     foodstuff->setScale(kFoodstuffScale);
     foodstuff->setPosition(size.width / 2, kFoodstuffY);
     addChild(foodstuff, 1);

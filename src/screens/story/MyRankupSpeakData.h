@@ -30,6 +30,8 @@ private:
     std::span<const MyStoryStep> m_steps;
 };
 
+// Name is a class name, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define RANKUP_SCRIPT(Name)                       \
     class Name : public MyRankupSpeakData {       \
     public:                                       \
@@ -38,6 +40,7 @@ private:
     protected:                                    \
         void setUp() override;                    \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 RANKUP_SCRIPT(MyRankupSpeakDataRank2);
 RANKUP_SCRIPT(MyRankupSpeakDataRank3);

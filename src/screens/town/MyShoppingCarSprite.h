@@ -60,11 +60,8 @@ public:
     void onCompeleteMoveFinish();
     void onCompeleteParking();
 
-    int getColour() const { return m_colour; }
     int getCourse() const { return m_course; }
-    int getCorner() const { return m_corner; }
     int getExit() const { return m_exit; }
-    bool isFrameUp() const { return m_frameUp; }
 
 private:
     // The exit a car that wants to park takes: the parking place when it is free (the car then

@@ -47,8 +47,7 @@ MyShoppingFoodstuffScrollViewCell* MyShoppingFoodstuffScrollViewCell::create() {
 }
 
 bool MyShoppingFoodstuffScrollViewCell::init() {
-    const MyLanguageAtlas atlas(kAtlasStem);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, -1);
     m_background = m_cache.createWithSpriteFrameName(kBackground);
@@ -120,9 +119,7 @@ void MyShoppingFoodstuffScrollViewCell::setFoodstuffName(const char* text) {
 }
 
 void MyShoppingFoodstuffScrollViewCell::setFoodstuffSprite(int stuffId) {
-    m_picture->setTextureRect({static_cast<float>(stuffId % kPictureColumns) * kPictureCell,
-                               static_cast<float>(stuffId / kPictureColumns) * kPictureCell,
-                               kPictureCell, kPictureCell});
+    m_picture->setTextureRect(eng::Rect::gridCell(stuffId, kPictureColumns, kPictureCell));
     m_picture->setVisible(true);
 }
 

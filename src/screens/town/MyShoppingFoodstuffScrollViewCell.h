@@ -40,11 +40,8 @@ public:
     int onTouch(MyShoppingFoodstuffScrollViewTab* tab, MyShoppingFoodstuffScrollView* list,
                 MyShoppingFoodstuffScrollViewCellState& row, eng::Vec2 point);
 
-    eng::Sprite* getPlus() const { return m_plus; }
-    eng::Sprite* getMinus() const { return m_minus; }
     eng::Label* getNameLabel() const { return m_name; }
     eng::BitmapLabel* getPriceLabel() const { return m_price; }
-    eng::BitmapLabel* getOwnedLabel() const { return m_owned; }
     eng::BitmapLabel* getCountLabel() const { return m_count; }
     eng::Sprite* getPicture() const { return m_picture; }
 

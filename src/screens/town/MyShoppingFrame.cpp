@@ -13,8 +13,7 @@ constexpr float kTitleLift = 27;
 }  // namespace
 
 bool MyShoppingFrame::loadAtlas(KCacheLocalManager& cache, const MyShoppingLook& look) {
-    const MyLanguageAtlas atlas(look.atlasStem);
-    return !cache.loadTextureAtlas(atlas.image.c_str(), atlas.plist.c_str()).expired();
+    return MyLanguageAtlas(look.atlasStem).load(cache);
 }
 
 bool MyShoppingFrame::build(eng::Layer* body, KCacheLocalManager& cache, const MyShoppingLook& look,

@@ -9,6 +9,7 @@
 #include "framework/action/KCallStdFunc.h"
 #include "model/game/MyGameManager.h"
 #include "screens/town/SceneShopping.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr const char* kMapImage = "image/map_textures.png";
 constexpr const char* kMapPlist = "image/map_textures.plist";
-constexpr const char* kLabelImage = "image/map_textures_label.png";
-constexpr const char* kLabelPlist = "image/map_textures_label.plist";
-constexpr const char* kLabelImageEnglish = "image/map_textures_label_e.png";
-constexpr const char* kLabelPlistEnglish = "image/map_textures_label_e.plist";
+constexpr const char* kLabelStem = "image/map_textures_label";
 
 constexpr float kLabelBeat = 0.8f;
 constexpr float kLabelLarge = 1.05f;
@@ -135,10 +133,7 @@ bool MyShoppingLayer::init(SceneShopping* scene, const eng::Size& backgroundSize
     m_batch->setPosition(0, 0);
     addChild(m_batch, kZBatch);
     m_carManager.initialize(m_batch, kZCars);
-    if (m_cache
-            .loadTextureAtlas(m_japanese ? kLabelImage : kLabelImageEnglish,
-                              m_japanese ? kLabelPlist : kLabelPlistEnglish)
-            .expired()) {
+    if (!MyLanguageAtlas(kLabelStem).load(m_cache)) {
         return false;
     }
 

@@ -1,15 +1,12 @@
 #include "screens/town/MyShoppingPaymentLayer.h"
 
-#include "engine/system/Language.h"
 #include "model/game/MyGameManager.h"
 #include "screens/town/MyShoppingText.h"
+#include "ui/system/MyLanguageAtlas.h"
 
 namespace {
 
-constexpr const char* kAtlasImage = "image/payment_texture.png";
-constexpr const char* kAtlasPlist = "image/payment_texture.plist";
-constexpr const char* kAtlasImageEnglish = "image/payment_texture_e.png";
-constexpr const char* kAtlasPlistEnglish = "image/payment_texture_e.plist";
+constexpr const char* kAtlasStem = "image/payment_texture";
 constexpr const char* kBackground = "payment_background.png";
 constexpr const char* kMoneyTitle = "payment_label_money.png";
 constexpr const char* kTotalTitle = "payment_label_total.png";
@@ -36,9 +33,7 @@ MyShoppingPaymentLayer::~MyShoppingPaymentLayer() {
 
 bool MyShoppingPaymentLayer::init() {
     if (!eng::Layer::init()) return false;
-    const bool japanese = eng::Language::current() == eng::Language::kJapanese;
-    eng::SpriteBatch* batch = m_cache.createSpriteBatchNode(
-        japanese ? kAtlasImage : kAtlasImageEnglish, japanese ? kAtlasPlist : kAtlasPlistEnglish);
+    eng::SpriteBatch* batch = MyLanguageAtlas(kAtlasStem).batch(m_cache);
     if (batch == nullptr) return false;
     addChild(batch, 0);
 

@@ -9,8 +9,7 @@ constexpr float kDescriptionSize = 20;
 
 bool MyShoppingPickCell::init(const MyShoppingPickCellLayout& layout) {
     m_layout = &layout;
-    const MyLanguageAtlas atlas(layout.atlasStem);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(layout.atlasStem).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, 0);
     m_background = m_cache.createWithSpriteFrameName(layout.background);
@@ -102,9 +101,7 @@ void MyShoppingPickCell::setPrice(int price) {
 }
 
 void MyShoppingPickCell::setSprite(int id) {
-    const float cell = m_layout->pictureCell;
-    const int columns = m_layout->pictureColumns;
-    m_picture->setTextureRect({static_cast<float>(id % columns) * cell,
-                               static_cast<float>(id / columns) * cell, cell, cell});
+    m_picture->setTextureRect(
+        eng::Rect::gridCell(id, m_layout->pictureColumns, m_layout->pictureCell));
     m_picture->setVisible(true);
 }

@@ -52,7 +52,6 @@ public:
     void setPrice(int price);
     void setSprite(int id);
 
-    eng::Sprite* getSelectedMark() const { return m_selected; }
     eng::Label* getNameLabel() const { return m_name; }
     eng::Label* getDescriptionLabel() const { return m_description; }
     eng::BitmapLabel* getPriceLabel() const { return m_price; }

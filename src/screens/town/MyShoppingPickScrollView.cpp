@@ -19,8 +19,7 @@ bool MyShoppingPickScrollView::initFrame(SceneShoppingBase* scene, const MyShopp
     m_look = &look;
     m_geometry = geometry;
     setContentSize(geometry.background);
-    const MyLanguageAtlas atlas(look.atlasStem);
-    m_batch = m_cache.createSpriteBatchNode(atlas.image.c_str(), atlas.plist.c_str());
+    m_batch = MyLanguageAtlas(look.atlasStem).batch(m_cache);
     if (!m_batch) return false;
     addChild(m_batch, kZBatch);
     return m_frame.build(

@@ -30,7 +30,6 @@ public:
     void setTouchEnabledTableView(bool enabled);
 
     int getKind() const { return m_kind; }
-    const eng::Size& getViewSize() const { return m_viewSize; }
     MyTableView* getTableView() const { return m_tableView; }
     // Null for a list without one.
     eng::Label* getEmptyLabel() const { return m_emptyLabel; }

@@ -1,7 +1,6 @@
 #include "ui/list/MyScrollViewCell.h"
 
 #include "engine/action/Action.h"
-#include "engine/system/Language.h"
 
 namespace {
 constexpr float kBlink = 0.4f;
@@ -15,11 +14,4 @@ bool MyScrollViewCellBase::isTouched(const eng::Node* part, eng::Vec2 point) {
 void MyScrollViewCellBase::blinkForever(eng::Node* mark) {
     if (mark == nullptr) return;
     mark->runAction(eng::repeatForever(eng::sequence({eng::fadeOut(kBlink), eng::fadeIn(kBlink)})));
-}
-
-MyLanguageAtlas::MyLanguageAtlas(const char* stem) {
-    const std::string base =
-        std::string(stem) + (eng::Language::current() == eng::Language::kJapanese ? "" : "_e");
-    image = base + ".png";
-    plist = base + ".plist";
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/TableView.h"
 #include "framework/cache/KCacheLocalManager.h"
+#include "ui/system/MyLanguageAtlas.h"
 
 // The row cell of a list screen: it builds its parts once in init and, before the table hands
 // it to another row, hides them again in initialize(), so that a reused cell never shows a
@@ -24,12 +23,4 @@ public:
 
 protected:
     KCacheLocalManager m_cache;
-};
-
-// A picture sheet of one language: "stem.png" with "stem.plist" in Japanese, "stem_e.png" with
-// "stem_e.plist" otherwise.
-struct MyLanguageAtlas {
-    explicit MyLanguageAtlas(const char* stem);
-    std::string image;
-    std::string plist;
 };

@@ -9,8 +9,7 @@ constexpr float kRowInset = 3;
 }  // namespace
 
 bool MyScrollViewTabBase::loadTabAtlas(const char* stem) {
-    const MyLanguageAtlas atlas(stem);
-    return !m_cache.loadTextureAtlas(atlas.image.c_str(), atlas.plist.c_str()).expired();
+    return MyLanguageAtlas(stem).load(m_cache);
 }
 
 bool MyScrollViewTabBase::addList(int kind, MyScrollViewBase* list, eng::Vec2 position) {

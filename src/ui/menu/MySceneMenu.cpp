@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
+#include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
 #include "ui/tutorial/MyTutorialStep.h"
@@ -75,11 +76,9 @@ bool MySceneMenu::init(MySceneMenuEventListener* listener, int current, eng::Vec
     m_barSize = size;
     m_barRect = eng::Rect(origin.x, origin.y, contentSize.width, kBarHeight);
 
-    const bool japanese = m_language == eng::Language::kJapanese;
-    const char* image = japanese ? "image/system_menu.png" : "image/system_menu_e.png";
-    const char* plist = japanese ? "image/system_menu.plist" : "image/system_menu_e.plist";
-    eng::Texture* texture = eng::TextureCache::shared().add(image);
-    if (texture == nullptr || !eng::FrameCache::shared().addFramesFromFile(plist, texture)) {
+    const MyLanguageAtlas atlas("image/system_menu", m_language);
+    eng::Texture* texture = eng::TextureCache::shared().add(atlas.image);
+    if (texture == nullptr || !eng::FrameCache::shared().addFramesFromFile(atlas.plist, texture)) {
         return false;
     }
     m_batch = eng::SpriteBatch::create(texture);

@@ -19,8 +19,6 @@ public:
     }
     bool operator!=(const MySkeletonDataCacheKey& other) const { return !(*this == other); }
 
-    const std::string& getJsonPath() const { return m_jsonPath; }
-    const std::string& getAtlasPath() const { return m_atlasPath; }
     std::uint64_t getHash() const { return m_hash; }
 
     struct Hash {

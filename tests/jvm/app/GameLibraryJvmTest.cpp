@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "engine/TempFolder.h"
+#include "jvm/JvmStart.h"
 #include "support/GlContext.h"
 
 namespace {
@@ -28,35 +28,10 @@ constexpr int kSceneLoading = 0;
 constexpr int kSceneOpening = 1;
 constexpr int kSceneMain = 4;
 
-std::string g_output;
-
-jint JNICALL keepOutput(FILE*, const char* format, va_list args) {
-    char line[4096];
-    const int length = std::vsnprintf(line, sizeof line, format, args);
-    std::fputs(line, stderr);
-    g_output += line;
-    return length;
-}
-
 class GameLibraryInJvm : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string classPath = "-Djava.class.path=" POMELDY_TEST_CLASSES;
-        std::string library = "-Dpomeldy.library=" POMELDY_TEST_LIBRARY;
-        JavaVMOption options[] = {
-            {classPath.data(), nullptr},
-            {library.data(), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr},
-            {const_cast<char*>("-Xint"), nullptr},
-            {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-            {const_cast<char*>("-Xmx64m"), nullptr},
-            {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&keepOutput)},
-        };
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = static_cast<jint>(std::size(options));
-        args.options = options;
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+        ASSERT_TRUE(startTestJvm(&vm, &env));
         // Loading the bridge class loads the library.
         bridge = global("vornakest/kbase/activity/JniInterface");
         activity = global("vornakest/kbase/activity/BaseGameActivity");
@@ -66,7 +41,8 @@ protected:
         activityObject = make(activity);
     }
     void TearDown() override {
-        EXPECT_EQ(g_output.find("WARNING"), std::string::npos) << g_output;
+        const std::string output = takeJvmOutput();
+        EXPECT_EQ(output.find("WARNING"), std::string::npos) << output;
         EXPECT_FALSE(env->ExceptionCheck());
     }
 
@@ -199,7 +175,7 @@ double alike(const std::vector<unsigned char>& a, const std::vector<unsigned cha
         for (std::size_t c = 0; c < 3; ++c) near = near && std::abs(a[i + c] - b[i + c]) <= 8;
         same += near ? 1 : 0;
     }
-    return double(same) / double(a.size() / 4);
+    return double(same) / (double(a.size()) / 4);
 }
 
 // Share of the lower middle of a frame (where the speech box's blank paper lies below its first

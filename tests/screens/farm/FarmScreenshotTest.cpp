@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/render/Texture.h"
 #include "screens/farm/FarmTest.h"
 #include "tools/drive/Player.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using Area = MyFarmItem::Area;
-
-std::string shotFolder() {
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    return chosen && *chosen ? chosen : ::testing::TempDir();
-}
 
 class FarmShots : public farmtest::FarmTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -32,7 +28,7 @@ protected:
 
     void shoot(const std::string& name) {
         const std::string language = GetParam() == eng::Language::kJapanese ? "ja" : "en";
-        const std::string file = shotFolder() + "/farm_" + name + "_" + language + ".png";
+        const std::string file = testutil::shotFolder() + "/farm_" + name + "_" + language + ".png";
         std::string error;
         ASSERT_TRUE(player.shot(file, error)) << error;
         const eng::Image image = eng::Image::loadPng(file);

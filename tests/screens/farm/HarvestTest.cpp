@@ -47,10 +47,11 @@ TEST_F(Harvest, ASwipeHarvestsEveryReadyPlotItPassesOnce) {
     for (MyDispalyFarmObject* plot : plots) areas.push_back(plot->getArea());
     EXPECT_EQ(areas, (std::vector<int>{Area::kAreaTree, Area::kAreaWindmill, Area::kAreaField,
                                        Area::kAreaFarm, Area::kAreaSea, Area::kAreaSea}));
-    game().getFarmContainer()->iterate([&](MyFarmContainer&, std::shared_ptr<MyFarmItem> plot) {
-        if (plot->isSprouted()) before[plot->getFoodstuffId()] = stock(plot->getFoodstuffId());
-        return true;
-    });
+    game().getFarmContainer()->iterate(
+        [&](MyFarmContainer&, const std::shared_ptr<MyFarmItem>& plot) {
+            if (plot->isSprouted()) before[plot->getFoodstuffId()] = stock(plot->getFoodstuffId());
+            return true;
+        });
     effects();
 
     began(middleOf(plots[0]));

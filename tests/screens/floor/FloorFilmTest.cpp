@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/app/AppSetting.h"
@@ -22,11 +23,6 @@ struct Screen {
 
 // Names the screen in the test's listing.
 void PrintTo(const Screen& s, std::ostream* out) { *out << s.name << " " << s.language; }
-
-std::string shotFolder() {
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    return chosen && *chosen ? chosen : ::testing::TempDir();
-}
 
 class FloorFilmTest : public floortest::FloorWorldTest,
                       public ::testing::WithParamInterface<Screen> {
@@ -52,8 +48,8 @@ protected:
         return GetParam().language == eng::Language::kJapanese ? "ja" : "en";
     }
     void shoot(const std::string& name) {
-        const std::string file =
-            shotFolder() + "/floor_" + GetParam().name + "_" + language() + "_" + name + ".png";
+        const std::string file = testutil::shotFolder() + "/floor_" + GetParam().name + "_" +
+                                 language() + "_" + name + ".png";
         std::string error;
         ASSERT_TRUE(player.shot(file, error)) << error;
         const eng::Image image = eng::Image::loadPng(file);

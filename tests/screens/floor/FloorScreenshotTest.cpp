@@ -3,6 +3,8 @@
 // $POMELDY_SHOTS (or the test's temporary folder).
 #include <gtest/gtest.h>
 
+#include "engine/TempFolder.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -16,11 +18,6 @@
 #include "tools/drive/Player.h"
 
 namespace {
-
-std::string shotFolder() {
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    return chosen && *chosen ? chosen : ::testing::TempDir();
-}
 
 class FloorScreenshotTest : public floortest::FloorTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -39,7 +36,8 @@ protected:
 
     void shoot(const std::string& name) {
         const std::string language = GetParam() == eng::Language::kJapanese ? "ja" : "en";
-        const std::string file = shotFolder() + "/floor_" + name + "_" + language + ".png";
+        const std::string file =
+            testutil::shotFolder() + "/floor_" + name + "_" + language + ".png";
         std::string error;
         ASSERT_TRUE(player.shot(file, error)) << error;
         EXPECT_EQ(eng::Image::loadPng(file).width, 720);

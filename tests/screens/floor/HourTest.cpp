@@ -35,7 +35,7 @@ TEST_F(FloorWorldTest, AnHourOfAFullRankTenFloorLeavesNoGuestStuck) {
         if (frame % (30 * 60) == 0) fillShowcases();
         if (frame % (30 * 600) == 0) game().startBonusTime();
         frames(1, kStep);
-        guests().iterate([&](std::shared_ptr<MyVisitor> visitor, int) {
+        guests().iterate([&](const std::shared_ptr<MyVisitor>& visitor, int) {
             Watch& watch = watches[visitor->getNo()];
             if (visitor->getState() != watch.state) {
                 if (watch.state == MyVisitor::kStateGoHome) ++watch.visits;

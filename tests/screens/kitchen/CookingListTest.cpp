@@ -82,13 +82,13 @@ TEST_F(CookingListTest, TwoDishesCompeteForTheLastEgg) {
     }
     plus(0, 1);
     EXPECT_EQ(row(0, 1).getCount(), 1);
-    EXPECT_EQ(game()->getFoodstuffContainer()->getItem(1)->getSize(), 1) << "the stock waits";
+    EXPECT_EQ(game().getFoodstuffContainer()->getItem(1)->getSize(), 1) << "the stock waits";
 }
 
 TEST_F(CookingListTest, OkTakesTheStockAndFillsTheShowcasesAtOnce) {
     stock(1, 5);
     SceneCooking* scene = cooking();
-    const int freeBefore = game()->getShowcaseContainer()->getEmptySize();
+    const int freeBefore = game().getShowcaseContainer()->getEmptySize();
     plus(0, 0);
     plus(0, 0);
     plus(0, 1);
@@ -98,7 +98,7 @@ TEST_F(CookingListTest, OkTakesTheStockAndFillsTheShowcasesAtOnce) {
     EXPECT_EQ(realStock(1), 2);
     EXPECT_EQ(realStock(3), 4);
     EXPECT_EQ(realStock(44), 4);
-    EXPECT_EQ(game()->getShowcaseContainer()->getEmptySize(), freeBefore - 3);
+    EXPECT_EQ(game().getShowcaseContainer()->getEmptySize(), freeBefore - 3);
     EXPECT_TRUE(tab->isStartCooking());
     EXPECT_EQ(tab->startCooking(), 0) << "once";
     plus(0, 0);
@@ -109,10 +109,10 @@ TEST_F(CookingListTest, OkTakesTheStockAndFillsTheShowcasesAtOnce) {
 
 TEST_F(CookingListTest, OkWithNothingChosenOnlyGoesBack) {
     SceneCooking* scene = cooking(kSceneFarm);
-    const int freeBefore = game()->getShowcaseContainer()->getEmptySize();
+    const int freeBefore = game().getShowcaseContainer()->getEmptySize();
     scene->onMenuOk(nullptr);
     EXPECT_FALSE(tab->isStartCooking());
-    EXPECT_EQ(game()->getShowcaseContainer()->getEmptySize(), freeBefore);
+    EXPECT_EQ(game().getShowcaseContainer()->getEmptySize(), freeBefore);
     EXPECT_EQ(realStock(1), 1);
     frames(30);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneFarm) << "back where it came from";
@@ -120,8 +120,8 @@ TEST_F(CookingListTest, OkWithNothingChosenOnlyGoesBack) {
 
 TEST_F(CookingListTest, PortionsStopAtTheFreePlaces) {
     stock(1, 50);
-    MyShowCaseContainer* showcases = game()->getShowcaseContainer();
-    while (showcases->getEmptySize() > 2) showcases->addItem(game()->getMenu()->getItem(1));
+    MyShowCaseContainer* showcases = game().getShowcaseContainer();
+    while (showcases->getEmptySize() > 2) showcases->addItem(game().getMenu()->getItem(1));
     SceneCooking* scene = cooking();
     plus(0, 0);
     plus(0, 0);
@@ -132,7 +132,7 @@ TEST_F(CookingListTest, PortionsStopAtTheFreePlaces) {
     EXPECT_EQ(toast(scene), kNoFreePlace);
     EXPECT_EQ(row(0, 0).getCount(), 2);
 
-    while (showcases->getEmptySize() > 0) showcases->addItem(game()->getMenu()->getItem(1));
+    while (showcases->getEmptySize() > 0) showcases->addItem(game().getMenu()->getItem(1));
     cooking();
     EXPECT_EQ(tab->getCounterLabel()->string(), "0 / 0");
     plus(0, 0);
@@ -172,8 +172,8 @@ TEST_F(CookingListTest, TheRowsGoBeforeTheStockTheyListenTo) {
 TEST_F(CookingListTest, FiveTabsEachWithTheirBadgeAndTheirNewMark) {
     discover(12);
     discover(52);
-    game()->getMenu()->getItem(1)->setNew(false, true);
-    game()->getMenu()->getItem(5)->setNew(false, true);
+    game().getMenu()->getItem(1)->setNew(false, true);
+    game().getMenu()->getItem(5)->setNew(false, true);
     stock(1, 5);
     for (int id : {57, 24, 25, 6, 4, 26}) stock(id, 3);
     cooking();
@@ -208,16 +208,16 @@ TEST_F(CookingListTest, FiveTabsEachWithTheirBadgeAndTheirNewMark) {
     // Leaving clears NEW for the rows that were drawn.
     manager.changeScene(kSceneMain, false);
     frames(60);
-    EXPECT_FALSE(game()->getMenu()->getItem(12)->isNew());
-    EXPECT_FALSE(game()->getMenu()->getItem(52)->isNew());
+    EXPECT_FALSE(game().getMenu()->getItem(12)->isNew());
+    EXPECT_FALSE(game().getMenu()->getItem(52)->isNew());
 }
 
 TEST_F(CookingListTest, AScrolledListKeepsEveryRowsPortionsInItsReusedCells) {
     for (MenuId id = 38; id <= 51; ++id) discover(id);
     for (int id = 0; id <= 73; ++id) {
-        if (game()->getFoodstuffContainer()->getItem(id)) stock(id, 20);
+        if (game().getFoodstuffContainer()->getItem(id)) stock(id, 20);
     }
-    MyShowCaseContainer* showcases = game()->getShowcaseContainer();
+    MyShowCaseContainer* showcases = game().getShowcaseContainer();
     ASSERT_GE(showcases->getEmptySize(), 3);
     cooking();
     tap(tab->getTab(3));

@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         KitchenTest::SetUp();
         setStep(MyTutorialStep::kCookingStart);
-        game()->setFinishTutorial(false);
+        game().setFinishTutorial(false);
         discover(1);
-        game()->getFoodstuffContainer()->getItem(1)->setSize(2);
+        game().getFoodstuffContainer()->getItem(1)->setSize(2);
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(CookingTutorialTest, StepTwoTalksThenWantsAPortionOfTheEggDish) {
     SceneCooking* scene = open<SceneCooking>(kSceneCooking);
     ASSERT_TRUE(scene);
     MyCookingScrollViewTab* tab = scene->getTabLayer();
-    EXPECT_EQ(game()->getFoodstuffContainer()->getItem(1)->getSize(), 4) << "topped up";
+    EXPECT_EQ(game().getFoodstuffContainer()->getItem(1)->getSize(), 4) << "topped up";
     EXPECT_EQ(scene->getButtonMenu()->children().size(), 2u) << "no sort button yet";
     EXPECT_EQ(scene->getNextMode(), SceneCooking::kModeTalk);
     MyTutorialSpeakLayer* talk = scene->getTalkLayer();
@@ -60,7 +60,7 @@ TEST_F(CookingTutorialTest, StepTwoTalksThenWantsAPortionOfTheEggDish) {
     scene->onMenuBack(nullptr);
     EXPECT_EQ(scene->getToast()->getText()->string(), kSelectTheEggDish);
     scene->onMenuOk(nullptr);
-    pass(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(manager.getCurrentScene(), scene);
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kCookingStart);
 
@@ -71,9 +71,9 @@ TEST_F(CookingTutorialTest, StepTwoTalksThenWantsAPortionOfTheEggDish) {
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kCookingFinish);
     EXPECT_EQ(asked("sendGAEvent"), (fwtest::Lines{"sendGAEvent(\"Tutorail\", \"End\", "
                                                    "\"03_kTutorialCookingFinish\", 0)"}));
-    pass(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
-    EXPECT_EQ(game()->getFoodstuffContainer()->getItem(1)->getSize(), 3);
+    EXPECT_EQ(game().getFoodstuffContainer()->getItem(1)->getSize(), 3);
 }
 
 using CookingSceneTest = CookingTest;
@@ -91,7 +91,7 @@ TEST_F(CookingSceneTest, RarityIsExplainedOnTheSixthVisitAfterTheTutorialAndOnly
     ASSERT_TRUE(dynamic_cast<MyExplanationLayer*>(talk));
     EXPECT_EQ(scene->getNextMode(), SceneCooking::kModeTalk);
     scene->onBackPressed(SceneCooking::kModeTalk);
-    pass(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(manager.getCurrentScene(), scene) << "the back key waits for the talk";
     tapThrough(talk, MyTutorialScript::explanation(SceneCooking::kRarityExplanation).size());
     EXPECT_TRUE(MyExplanationFlag::isClosed(SceneCooking::kRarityExplanation));
@@ -106,12 +106,12 @@ TEST_F(CookingSceneTest, BackReturnsWhereItCameFromAndTheBackKeyToTheFloor) {
     EXPECT_EQ(scene->getButtonMenu()->children().size(), 3u) << "with the sort button";
     scene->onMenuBack(nullptr);
     EXPECT_EQ(effects(), std::vector<std::string>{MySounds::kCursor});
-    pass(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneFarm);
 
     scene = cooking(kSceneFarm);
     scene->onBackPressed(SceneCooking::kModeIdle);
-    pass(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMain);
 }
 

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         CookingTest::SetUp();
         for (MenuId id = 1; id <= 11; ++id) discover(id);
-        MyMenu* menu = game()->getMenu();
+        MyMenu* menu = game().getMenu();
         menu->getItem(1)->setCountOfSales(800, true);  // top rarity, $220
         menu->getItem(3)->setCountOfSales(10, true);   // 20 to go, $210
         menu->getItem(4)->setCountOfSales(2, true);    // 1 to go, $190

@@ -15,7 +15,7 @@ class CookingTest : public KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        game()->setFinishTutorial(true);
+        game().setFinishTutorial(true);
         MyExplanationFlag::markClosed(SceneCooking::kRarityExplanation);
     }
 
@@ -27,10 +27,10 @@ protected:
         return scene;
     }
     static void stock(MyFoodstuffItem::StuffId id, int units) {
-        game()->getFoodstuffContainer()->getItem(id)->setSize(units);
+        game().getFoodstuffContainer()->getItem(id)->setSize(units);
     }
     static int realStock(MyFoodstuffItem::StuffId id) {
-        return game()->getFoodstuffContainer()->getItem(id)->getSize();
+        return game().getFoodstuffContainer()->getItem(id)->getSize();
     }
     MyCookingScrollView* list(MenuKind kind) const { return tab->getCookingList(kind); }
     // The cell that shows row idx of a kind's list, or null when it is out of view.

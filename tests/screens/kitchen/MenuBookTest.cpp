@@ -67,7 +67,7 @@ TEST_F(MenuBookTest, ADishNotFoundShowsOnlyQuestionMarks) {
     SceneMenu* scene = book();
     MyMenuScrollViewCell* row = cell(scene, 0, 1);
     ASSERT_TRUE(row);
-    ASSERT_FALSE(game()->getMenu()->getItem(2)->isDiscovered());
+    ASSERT_FALSE(game().getMenu()->getItem(2)->isDiscovered());
     EXPECT_EQ(row->getNameLabel()->string(), "??????");
     EXPECT_EQ(row->getDescriptionLabel()->string(), "??????");
     EXPECT_EQ(row->getProfitLabel()->string(), "$???");
@@ -84,8 +84,8 @@ TEST_F(MenuBookTest, ADishNotFoundShowsOnlyQuestionMarks) {
 TEST_F(MenuBookTest, AFoundDishShowsItsRecipeRarityAndTheSalesToGo) {
     discover(1);
     discover(2);
-    game()->getMenu()->getItem(1)->setCountOfSales(800, true);
-    game()->getMenu()->getItem(2)->setCountOfSales(799, true);
+    game().getMenu()->getItem(1)->setCountOfSales(800, true);
+    game().getMenu()->getItem(2)->setCountOfSales(799, true);
     SceneMenu* scene = book();
     MyMenuScrollViewCell* top = cell(scene, 0, 0);
     MyMenuScrollViewCell* second = cell(scene, 0, 1);

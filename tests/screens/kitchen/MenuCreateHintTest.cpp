@@ -24,7 +24,7 @@ protected:
         return dynamic_cast<MyMenuCreateHintScrollViewCell*>(
             window->getHintList(tab)->getTableView()->cellAtIndex(idx));
     }
-    static MyMenuItem* dish(MenuId id) { return game()->getMenu()->getItem(id); }
+    static MyMenuItem* dish(MenuId id) { return game().getMenu()->getItem(id); }
 
     MyMenuCreateHintScrollViewTab* window = nullptr;
 };

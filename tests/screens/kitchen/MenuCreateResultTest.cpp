@@ -98,10 +98,10 @@ TEST_F(ResultTest, TheBackKeyWaitsForTheRevealThenLeads) {
     SceneMenuCreateResult* scene = open(kFailure);
     ASSERT_TRUE(scene);
     seconds(3);
-    backKey();
+    back();
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreateResult);
     seconds(kRevealSeconds);
-    backKey();
+    back();
     frames(30);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreate);
 }
@@ -113,13 +113,14 @@ TEST_F(ResultTest, AfterTheChatTheScreenStillAnswersTheBackKey) {
     ASSERT_TRUE(layer);
     host.take();
     tap(layer->getChatButton());
-    EXPECT_EQ(asked("onRequestEvent"), std::vector<std::string>{"onRequestEvent(10, 1, -1, -1)"});
+    EXPECT_EQ(everAsked("onRequestEvent"),
+              std::vector<std::string>{"onRequestEvent(10, 1, -1, -1)"});
     EXPECT_EQ(
-        asked("sendGAEvent"),
+        everAsked("sendGAEvent"),
         std::vector<std::string>{R"(sendGAEvent("Lobi", "Scene Menu Create Result", "Click", 0))"});
     frames(2);
     EXPECT_EQ(result()->getNextMode(), Mode::kModeResult);
-    backKey();
+    back();
     frames(30);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreate);
 }
@@ -133,18 +134,18 @@ TEST_F(ResultTest, TheTenthNewDishAsksForAReview) {
     }
     ASSERT_TRUE(reveal(kNewDish));
     EXPECT_EQ(reviewCount(), 9);
-    EXPECT_TRUE(asked("onShowReviewDialog").empty());
+    EXPECT_TRUE(everAsked("onShowReviewDialog").empty());
 
     host.take();
     ASSERT_TRUE(reveal(kNewDish));
     // The platform's own words, as no text is given.
-    const std::vector<std::string> dialogs = asked("onShowReviewDialog");
+    const std::vector<std::string> dialogs = everAsked("onShowReviewDialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].rfind("onShowReviewDialog(10, 0, ", 0), 0u);
     EXPECT_EQ(reviewCount(), 0);
     EXPECT_EQ(result()->getNextMode(), Mode::kModeWaitPlatform);
     // The back key waits for the answer; "later" brings the buttons back and keeps 0.
-    backKey();
+    back();
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreateResult);
     manager.onReceiveDialogResponse(kSceneMenuCreateResult, 0, 3);
     frames(1);
@@ -153,7 +154,7 @@ TEST_F(ResultTest, TheTenthNewDishAsksForAReview) {
     // An answer outside the wait changes nothing.
     manager.onReceiveDialogResponse(kSceneMenuCreateResult, 0, 1);
     EXPECT_EQ(reviewCount(), 0);
-    EXPECT_TRUE(asked("openUrl").empty());
+    EXPECT_TRUE(everAsked("openUrl").empty());
 }
 
 struct Answer {
@@ -173,10 +174,10 @@ TEST_P(ReviewAnswerTest, RatingOrRefusingNeverAsksAgain) {
     manager.onReceiveDialogResponse(kSceneMenuCreateResult, 0, GetParam().button);
     frames(1);
     EXPECT_EQ(reviewCount(), SceneMenuCreateResult::kReviewNever);
-    EXPECT_EQ(asked("openUrl").size(), GetParam().opensStore ? 1u : 0u);
+    EXPECT_EQ(everAsked("openUrl").size(), GetParam().opensStore ? 1u : 0u);
     EXPECT_EQ(result()->getNextMode(), Mode::kModeResult);
     for (int dish = 0; dish < 10; ++dish) ASSERT_TRUE(reveal(kNewDish));
-    EXPECT_TRUE(asked("onShowReviewDialog").empty());
+    EXPECT_TRUE(everAsked("onShowReviewDialog").empty());
     EXPECT_EQ(reviewCount(), SceneMenuCreateResult::kReviewNever);
 }
 

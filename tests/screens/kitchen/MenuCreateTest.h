@@ -13,11 +13,8 @@ namespace kitchentest {
 // Menu creation on a new game whose tutorial is over, reached from a probe of the floor.
 class MenuCreateTest : public KitchenTest {
 protected:
-    void SetUp() override {
-        KitchenTest::SetUp();
-        creating.log = &log;
-        manager.setSceneChangeListener(&creating);
-    }
+    // The kitchen's scenes with menu creation among them.
+    MenuCreateTest() : KitchenTest({kSceneCooking, kSceneMenu, kSceneMenuCreate}) {}
 
     SceneMenuCreate* workbench(int from = kSceneMain) {
         SceneMenuCreate* scene = open<SceneMenuCreate>(kSceneMenuCreate, from);
@@ -27,15 +24,15 @@ protected:
     }
     // Found, with that many units.
     static void stock(MyFoodstuffItem::StuffId id, int units) {
-        MyFoodstuffItem* stuff = game()->getFoodstuffContainer()->getItem(id);
+        MyFoodstuffItem* stuff = game().getFoodstuffContainer()->getItem(id);
         stuff->setDiscoverd(true, true);
         stuff->setSize(units);
     }
     static int units(MyFoodstuffItem::StuffId id) {
-        return game()->getFoodstuffContainer()->getItem(id)->getSize();
+        return game().getFoodstuffContainer()->getItem(id)->getSize();
     }
     static void own(MyCookwareItem::CookwareId id) {
-        game()->getCookwareContainer()->getItem(id)->setPurchased(true);
+        game().getCookwareContainer()->getItem(id)->setPurchased(true);
     }
     MyMenuCreateFoodstuffScrollViewTab* foodstuffPicker() const {
         return bench->getFoodstuffPicker();
@@ -68,8 +65,6 @@ protected:
         return next ? next->parameterSeen : std::map<int, std::string>{};
     }
 
-    // The kitchen's scenes with menu creation among them.
-    screenstest::GameScenesChanger creating{{kSceneCooking, kSceneMenu, kSceneMenuCreate}};
     MyMenuCreateFoodstuffLayer* bench = nullptr;
 };
 

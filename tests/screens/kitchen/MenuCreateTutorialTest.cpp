@@ -44,16 +44,16 @@ protected:
 
 TEST_F(MenuCreateTutorialTest, TheHintsThenTheFirstDishStepsNineToTwelve) {
     setStep(Step::kMissionMenuCreateStart);
-    game()->getMenu()->getItem(2)->setPurchaseHint(false, true);
+    game().getMenu()->getItem(2)->setPurchaseHint(false, true);
     SceneMenuCreate* scene = workbench();
     ASSERT_TRUE(scene);
 
     // The dried bonito the tutorial needs is handed over and found, so the picker lists it.
-    const MyFoodstuffItem* bonito = game()->getFoodstuffContainer()->getItem(2);
+    const MyFoodstuffItem* bonito = game().getFoodstuffContainer()->getItem(2);
     EXPECT_EQ(bonito->getSize(), 10);
     EXPECT_TRUE(bonito->isDiscoverd());
     ASSERT_EQ(foodstuffPicker()->getList(0)->getTableView()->numberOfCells(), 1u);
-    EXPECT_TRUE(game()->getMenu()->getItem(2)->isPurchaseHint());
+    EXPECT_TRUE(game().getMenu()->getItem(2)->isPurchaseHint());
 
     // Talk 9 over a screen without its bar, on which nothing but the talk acts.
     EXPECT_FALSE(scene->getSceneMenu()->isVisible());

@@ -182,7 +182,7 @@ TEST_F(MenuCreateTest, EveryAttemptSpendsOneUnitOfEachFoodstuffAndHandsTheResult
                                     {4, "0"},
                                     {5, "2"},
                                     {6, again ? "1" : "0"}}));
-        EXPECT_TRUE(game()->getMenu()->getItem(2)->isDiscovered());
+        EXPECT_TRUE(game().getMenu()->getItem(2)->isDiscovered());
     }
     EXPECT_EQ(units(2), 1);
 }

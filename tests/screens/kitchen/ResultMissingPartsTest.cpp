@@ -37,7 +37,7 @@ TEST_F(MissingPartsTest, WithoutItsLayerTheBackKeyStillLeads) {
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->getResultLayer(), nullptr);
     frames(1);
-    backKey();
+    back();
     frames(30);
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreate);
 }

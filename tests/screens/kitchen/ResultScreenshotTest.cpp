@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/GlFixture.h"
+#include "engine/TempFolder.h"
 #include "screens/kitchen/MenuCreateResultTest.h"
 #include "tools/drive/Player.h"
 
@@ -39,8 +40,7 @@ protected:
         // The share picture is drawn through the director's renderer.
         director.setRenderer(std::make_unique<eng::GlRenderer>());
         player.setRenderer(static_cast<eng::GlRenderer*>(director.renderer()));
-        const char* chosen = std::getenv("POMELDY_SHOTS");
-        shots = chosen && *chosen ? chosen : ::testing::TempDir();
+        shots = testutil::shotFolder();
     }
     std::string file(const std::string& what) const {
         return shots + "/result_" + GetParam().name + "_" + what + ".png";
@@ -87,7 +87,7 @@ TEST_P(SharePicture, IsWrittenAndPosted) {
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(layer->getState(), MyMenuCreateResultLayer::kStateIdle);
     EXPECT_FALSE(layer->getVeil()->isVisible());
-    const auto posts = asked("onPostTweet");
+    const auto posts = everAsked("onPostTweet");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_NE(posts[0].find(", \"" + path + "\", null,"), std::string::npos) << posts[0];
     std::filesystem::copy_file(path, file("share_picture"),

@@ -40,7 +40,7 @@ protected:
         seconds(2);
         EXPECT_TRUE(card->hasArrived());
         const int stuff = card->getStuffId();
-        backKey();
+        back();
         EXPECT_FALSE(layer->isShareCardShown());
         EXPECT_EQ(result()->getNextMode(), Mode::kModeResult);
         return stuff;
@@ -63,30 +63,31 @@ TEST_F(ShareTest, EachButtonPostsToItsServiceAndRewardsItsFirstPress) {
         ASSERT_NE(stuff, -1) << button;
         EXPECT_NE(std::find(rankOne.begin(), rankOne.end(), stuff), rankOne.end());
         EXPECT_EQ(foodstuffStock(stuff), before[stuff] + 5);
-        EXPECT_TRUE(game()->getFoodstuffContainer()->getItem(stuff)->isDiscoverd());
+        EXPECT_TRUE(game().getFoodstuffContainer()->getItem(stuff)->isDiscoverd());
         EXPECT_FALSE(layer->getVeil()->isVisible());
         EXPECT_EQ(layer->getState(), MyMenuCreateResultLayer::kStateIdle);
         ++rewards;
     }
     EXPECT_EQ(rewards, 3);
     const std::string label = "\"Scene Menu Create Result\"";
-    EXPECT_EQ(asked("onPost"),
+    EXPECT_EQ(everAsked("onPost"),
               (std::vector<std::string>{
                   "onPostTweet(" + kText + ", null, null, " + label + ")",
                   "onPostFacebook(null, null, \"" + std::string(KStoreLinks::kStoreShortLink) +
                       "\", " + label + ")",
                   "onPostLine(" + kText + ", null, null, " + label + ")",
               }));
-    EXPECT_EQ(asked("sendGAEvent"), (std::vector<std::string>{
-                                        "sendGAEvent(\"Twitter\", " + label + ", \"Click\", 0)",
-                                        "sendGAEvent(\"Facebook\", " + label + ", \"Click\", 0)",
-                                        "sendGAEvent(\"LINE\", " + label + ", \"Click\", 0)",
-                                    }));
+    EXPECT_EQ(everAsked("sendGAEvent"),
+              (std::vector<std::string>{
+                  "sendGAEvent(\"Twitter\", " + label + ", \"Click\", 0)",
+                  "sendGAEvent(\"Facebook\", " + label + ", \"Click\", 0)",
+                  "sendGAEvent(\"LINE\", " + label + ", \"Click\", 0)",
+              }));
 
     // A second press posts again, without a reward.
     host.take();
     EXPECT_EQ(share(layer, 0), -1);
-    EXPECT_EQ(asked("onPostTweet").size(), 1u);
+    EXPECT_EQ(everAsked("onPostTweet").size(), 1u);
     EXPECT_EQ(result()->getNextMode(), Mode::kModeResult);
 }
 
@@ -100,12 +101,12 @@ TEST_F(ShareTest, WithoutFacebookOrLineTheRowOfTwoEndsInTheGeneralShare) {
     EXPECT_FLOAT_EQ(row[1]->position().x - row[0]->position().x, 84 + 25);
     EXPECT_FLOAT_EQ(row[0]->position().y, kBanner + 99 + 42);
     ASSERT_NE(share(layer, 1), -1);
-    EXPECT_EQ(asked("onPostAnyActivity").size(), 1u);
-    EXPECT_TRUE(asked("onPostLine").empty());
+    EXPECT_EQ(everAsked("onPostAnyActivity").size(), 1u);
+    EXPECT_TRUE(everAsked("onPostLine").empty());
 }
 
 TEST_F(ShareTest, TheRewardSkipsFullStocksAndIsCappedAt99) {
-    auto* stock = game()->getFoodstuffContainer();
+    auto* stock = game().getFoodstuffContainer();
     for (int id : {22, 23, 24}) stock->getItem(id)->setSize(94);
     EXPECT_EQ(MyMenuCreateResultShareLayer::addIncentive(), 2);
     stock->getItem(24)->setSize(93);
@@ -125,7 +126,7 @@ TEST_F(ShareTest, TheCardAndTheBackButtonWaitForEachOther) {
     tap(layer->getBackButton());
     tap(layer->getShareButtons()[1].get());
     EXPECT_EQ(manager.getCurrentIndex(), kSceneMenuCreateResult);
-    EXPECT_EQ(asked("onPostFacebook").size(), 0u);
+    EXPECT_EQ(everAsked("onPostFacebook").size(), 0u);
     seconds(2);
     effects();
     tap(layer->getShareResultLayer()->getCloseButton());
@@ -134,7 +135,7 @@ TEST_F(ShareTest, TheCardAndTheBackButtonWaitForEachOther) {
     frames(2);
     EXPECT_EQ(layer->getShareResultLayer(), nullptr);
     tap(layer->getShareButtons()[1].get());
-    EXPECT_EQ(asked("onPostFacebook").size(), 1u);
+    EXPECT_EQ(everAsked("onPostFacebook").size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StoryScreens.h"
+#include "engine/TempFolder.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Texture.h"
 #include "screens/story/SceneEnding.h"
@@ -22,11 +23,6 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kShrink = 3;  // a tile is a third of a shot
 constexpr int kColumns = 6;
-
-std::string shotFolder() {
-    const char* chosen = std::getenv("POMELDY_SHOTS");
-    return chosen && *chosen ? chosen : ::testing::TempDir();
-}
 
 // Shots laid left to right, top to bottom, each shrunk by averaging.
 class ContactSheet {
@@ -81,7 +77,7 @@ protected:
         for (int line = 0; line < most && manager.getCurrentScene() == story; ++line) {
             seconds(4);
             // One file a language, so that both can run at once.
-            const std::string file = shotFolder() + "/story_shot_" + language() + ".png";
+            const std::string file = testutil::shotFolder() + "/story_shot_" + language() + ".png";
             std::string error;
             ASSERT_TRUE(player.shot(file, error)) << error;
             const eng::Image shot = eng::Image::loadPng(file);
@@ -96,9 +92,10 @@ protected:
             tapAt({360, 200});
             seconds(0.5f);
         }
-        std::remove((shotFolder() + "/story_shot_" + language() + ".png").c_str());
+        std::remove((testutil::shotFolder() + "/story_shot_" + language() + ".png").c_str());
         EXPECT_NE(manager.getCurrentScene(), story) << name << " never ended";
-        const std::string out = shotFolder() + "/story_" + name + "_" + language() + ".png";
+        const std::string out =
+            testutil::shotFolder() + "/story_" + name + "_" + language() + ".png";
         EXPECT_TRUE(sheet.save(out)) << out;
     }
 

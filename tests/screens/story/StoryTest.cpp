@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -112,7 +113,7 @@ protected:
         eng::Audio::shared().setDevice(nullptr);
         SceneTest::TearDown();
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
     void tapAt(eng::Vec2 p) {
         director.touchesBegan({{1, p.x, 960 - p.y}});
         director.touchesEnded({{1, p.x, 960 - p.y}});

@@ -55,7 +55,7 @@ TEST_F(ShopTutorialTest, StepFourteenLeavesOnlyWithTheTableSet) {
     EXPECT_EQ(tables(), 2);
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kMissionBuyTableSetEnd);
     EXPECT_EQ(
-        told("sendGAEvent"),
+        asked("sendGAEvent"),
         fwtest::Lines{R"(sendGAEvent("Tutorail", "End", "15_kTutorialMissionBuyTableSetEnd", 0))"});
     EXPECT_EQ(currentIndex(), kSceneShopping);
 }

@@ -79,8 +79,8 @@ TEST_F(TownMapTest, OnlyTheFirstPressLeavesAndClosedShopsDoNothing) {
 
     const eng::Node* furniture = onScreen("map_button_furniture.png");
     const eng::Node* myShop = onScreen("map_label_my_shop.png");
-    tapNode(furniture);
-    tapNode(myShop);
+    tap(furniture);
+    tap(myShop);
     EXPECT_EQ(effects(), std::vector<std::string>{"sound/cursor33.ogg"});
     seconds(0.5f);
     EXPECT_EQ(currentIndex(), kSceneShoppingFurniture);
@@ -93,7 +93,7 @@ TEST_F(TownMapTest, TalkThirteenSendsThePlayerToTheFurnitureShop) {
     ASSERT_TRUE(map->getArrow());
     EXPECT_FALSE(map->getArrow()->isVisible());
     back();
-    EXPECT_TRUE(told("onRequestExit").empty());
+    EXPECT_TRUE(asked("onRequestExit").empty());
     // The map doesn't answer while the talk runs.
     tapPicture("map_button_furniture.png");
     EXPECT_EQ(currentIndex(), kSceneShopping);
@@ -101,7 +101,7 @@ TEST_F(TownMapTest, TalkThirteenSendsThePlayerToTheFurnitureShop) {
     talkThrough(map);
     EXPECT_EQ(MyTutorialStep::current(), MyTutorialStep::kGoingFuniture);
     EXPECT_TRUE(map->getArrow()->isVisible());
-    EXPECT_EQ(told("sendGAEvent"),
+    EXPECT_EQ(asked("sendGAEvent"),
               fwtest::Lines{R"(sendGAEvent("Tutorail", "End", "14_kTutorialGoingFuniture", 0))"});
     tapPicture("map_button_furniture.png");
     seconds(0.5f);
@@ -115,7 +115,7 @@ TEST_F(TownMapTest, StepFifteenEndsTheTutorialWithItsGifts) {
     SceneShopping* map = openMap(MyTutorialStep::kMissionBuyTableSetEnd);
     ASSERT_TRUE(map->getMissionClearLayer());
     back();
-    EXPECT_TRUE(told("onRequestExit").empty());
+    EXPECT_TRUE(asked("onRequestExit").empty());
 
     seconds(6);
     tapPicture("mission_clear_close_button_off.png");
@@ -142,7 +142,7 @@ TEST_F(TownMapTest, StepFifteenEndsTheTutorialWithItsGifts) {
         EXPECT_TRUE(game().getMenu()->getItem(id)->isPurchaseHint()) << id;
     }
     back();
-    EXPECT_EQ(told("onRequestExit").size(), 1u);
+    EXPECT_EQ(asked("onRequestExit").size(), 1u);
 }
 
 // A second back key while the question is open (the game is paused, so it comes with the mode
@@ -151,12 +151,12 @@ TEST_F(TownMapTest, TheBackKeyWorksAgainAfterACancelledExit) {
     SceneShopping* map = openMap(MyTutorialStep::kAllFinish);
     back();
     map->onBackPressed(SceneShopping::kModeIdle);
-    EXPECT_EQ(told("onRequestExit").size(), 1u);
+    EXPECT_EQ(asked("onRequestExit").size(), 1u);
     map->exitProcessed(false);
     frames(2);
     EXPECT_EQ(map->getNextMode(), SceneShopping::kModeIdle);
     back();
-    EXPECT_EQ(told("onRequestExit").size(), 1u);
+    EXPECT_EQ(asked("onRequestExit").size(), 1u);
 }
 
 TEST_F(TownMapTest, TheMusicStopsOnlyForTheFarmAndMenuCreation) {

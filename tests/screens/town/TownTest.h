@@ -2,55 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/system/Language.h"
-#include "engine/system/Settings.h"
-#include "framework/SceneFixture.h"
-#include "framework/WritableFolder.h"
-#include "model/game/MyGameManager.h"
 #include "model/game/MyShopRank.h"
-#include "screens/GameScenesChanger.h"
+#include "screens/GameScreenTest.h"
 #include "screens/town/SceneShopping.h"
 #include "screens/town/SceneShoppingCookware.h"
 #include "screens/town/SceneShoppingFoodstuff.h"
 #include "screens/town/SceneShoppingFurniture.h"
 #include "screens/town/SceneShoppingRecipe.h"
 #include "ui/system/MySceneIndex.h"
-#include "ui/tutorial/MyTutorialStep.h"
 
 namespace towntest {
 
-// A new game in a folder of its own, the town's scene factory behind the switcher, English
-// texts and a sound device that records what the player hears. Touches are in design units,
-// which this window shows one pixel each.
-class TownTest : public fwtest::SceneTest {
+// The town's own screens on a new game.
+class TownTest : public screenstest::GameScreenTest {
 protected:
+    TownTest()
+        : GameScreenTest({kSceneShopping, kSceneShoppingFoodstuff, kSceneShoppingCookware,
+                          kSceneShoppingFurniture, kSceneShoppingRecipe}) {}
+
     void SetUp() override {
-        SceneTest::SetUp();
-        manager.setSceneChangeListener(&town);
-        town.log = &log;
-        // As the game's factory does between these scenes.
-        town.fadeSeconds = 0.2f;
-        auto device = std::make_unique<eng::NullAudioDevice>(true);
-        audio = device.get();
-        eng::Audio::shared().setDevice(std::move(device));
-        eng::Language::set(eng::Language::kEnglish);
+        // Seeded before the game loads, so that a run repeats from its start.
         eng::Clock::seed(20241229);
-        ASSERT_TRUE(game().initialize(&loading));
-    }
-    void TearDown() override {
-        manager.setSceneChangeListener(nullptr);
-        eng::Audio::shared().setDevice(nullptr);
-        SceneTest::TearDown();
+        GameScreenTest::SetUp();
     }
 
-    static MyGameManager& game() { return *MyGameManager::sharedManager(); }
-    static void setStep(int step) { eng::Settings::shared().setInt(MyTutorialStep::kKey, step); }
     // Raises the experience to the first point of the rank.
     static void setRank(int rank) {
         const int wanted = MyShopRank::kSteps[rank - MyShopRank::kFirst].fromPoints;
@@ -76,17 +53,6 @@ protected:
     }
     int currentIndex() const { return manager.getCurrentIndex(); }
 
-    static eng::RawTouch raw(eng::Vec2 p) { return {1, p.x, 960 - p.y}; }
-    void tap(eng::Vec2 p) {
-        director.touchesBegan({raw(p)});
-        director.touchesEnded({raw(p)});
-        frames(1);
-    }
-    // Taps the middle of a node as the screen shows it.
-    void tapNode(const eng::Node* node) {
-        ASSERT_TRUE(node);
-        tap(node->convertToWorldSpace(node->contentSize().centre()));
-    }
     // The visible node showing the picture, searched front to back under root; null if none.
     static const eng::Node* findPicture(const eng::Node* root, const std::string& name) {
         if (root == nullptr || !root->isVisible()) return nullptr;
@@ -100,7 +66,7 @@ protected:
     const eng::Node* onScreen(const std::string& name) const {
         return findPicture(manager.getCurrentScene(), name);
     }
-    void tapPicture(const std::string& name) { tapNode(onScreen(name)); }
+    void tapPicture(const std::string& name) { tap(onScreen(name)); }
     // The cell of the row as the list shows it; null while it is off screen.
     static const eng::TableViewCell* cellOf(const MyScrollViewBase* list, std::size_t idx) {
         for (const eng::Node* child : list->getTableView()->container()->children()) {
@@ -120,39 +86,6 @@ protected:
     static std::string toast(SceneShoppingBase* shop) {
         return shop->getNotificationLayer()->getText()->string();
     }
-    void back() {
-        director.keyPressed(eng::Key::Back);
-        frames(1);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-
-    // The effects played since the last look.
-    std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        audio->clearCalls();
-        return played;
-    }
-    // What the platform was told, by name.
-    fwtest::Lines told(const std::string& what) {
-        fwtest::Lines found;
-        for (const std::string& call : host.take()) {
-            if (call.rfind(what, 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
-
-    struct : MyGameManagerLoadingEventListener {
-        void onLoading(MyGameManager*, float, const char*) override {}
-    } loading;
-    WritableFolder folder;
-    // The town's own scenes; probes for every other screen.
-    screenstest::GameScenesChanger town{{kSceneShopping, kSceneShoppingFoodstuff,
-                                         kSceneShoppingCookware, kSceneShoppingFurniture,
-                                         kSceneShoppingRecipe}};
-    eng::NullAudioDevice* audio = nullptr;
 };
 
 }  // namespace towntest
