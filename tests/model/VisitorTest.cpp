@@ -369,6 +369,11 @@ TEST(VisitorContainerRow, ATimeNoClockGaveReadsAsNow) {
         MyVisitorContainer container;
         container.setNowTime(c.saved);
         EXPECT_EQ(container.getNowTime(), c.restored) << c.saved;
+        // A visitor's saved start in the same state, on the container's clock.
+        container.setNowTime(now);
+        MyVisitor visitor(&container, 1, 1, MyVisitor::kNoPlace, MyVisitor::kNoTable, c.saved,
+                          MyVisitor::kStateWait, 0, 0);
+        EXPECT_EQ(visitor.getStartTimeT(), c.restored) << c.saved;
     }
     eng::Clock::install(nullptr);
 }

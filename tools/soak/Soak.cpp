@@ -1,5 +1,7 @@
 #include "tools/soak/Soak.h"
 
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -7,6 +9,7 @@
 #include "framework/scene/KSceneManager.h"
 #include "model/game/MyGameManager.h"
 #include "model/game/MyTimeObject.h"
+#include "model/menu/MyRecipeContainer.h"
 #include "model/save/MyDatabaseManager.h"
 #include "tools/soak/FailingDisk.h"
 #include "ui/system/MySceneIndex.h"
@@ -79,7 +82,7 @@ void Soak::frame() {
 }
 
 void Soak::frames(double seconds) {
-    const int n = static_cast<int>(seconds / drive::Player::kFrameSeconds + 0.5);
+    const int n = static_cast<int>(std::lround(seconds / drive::Player::kFrameSeconds));
     for (int i = 0; i < n && !ended(); ++i) frame();
 }
 
@@ -223,6 +226,7 @@ int Soak::diskTrial() {
     const int money = 4321 + chance(1000);
     drive::DriveSession::set({"money", money}, error);
     for (int i = 0; i < 100; ++i) input();
+    writeAtOnce();
     frames(5);
     const bool wentOn = !ended();
     FailingDisk::setFailing(false);
@@ -230,8 +234,70 @@ int Soak::diskTrial() {
     drive::DriveSession::set({"money", money}, error);
     frames(1);
     say("money " + std::to_string(MyGameManager::sharedManager()->getMoney()));
+    sayWrittenAtOnce();
     say("status " + status());
     return wentOn ? 0 : 3;
+}
+
+// What is written at once rather than by the write-back: cookware and recipe books bought, a
+// table and a showcase added, showcases upgraded, dishes put out and a portion sold.
+void Soak::writeAtOnce() {
+    MyGameManager& game = *MyGameManager::sharedManager();
+    for (auto& [id, cookware] : game.getCookwareContainer()->items()) cookware.purchase();
+    MyRecipeContainer& books = *game.getReceipeContainer();
+    for (int id = 0; MyRecipeItem* book = books.getRecipeItem(id); ++id) book->purchase();
+    game.getFloorContainer()->addTable();
+    MyShowCaseContainer& counter = *game.getShowcaseContainer();
+    counter.addShowcase();
+    for (const auto& showcase : counter.showcases()) showcase->updateNextGrade();
+    for (MenuId id : {1, 2, 3}) {
+        MyMenuItem* dish = game.getMenu()->getItem(id);
+        dish->setDiscovered(true, false);
+        counter.addItem(dish);
+    }
+    for (const auto& showcase : counter.showcases()) {
+        showcase->iterate([](MyShowCase*, const std::shared_ptr<MyShowCaseItem>& item) {
+            item->decreaseSize();
+            return false;
+        });
+    }
+}
+
+// The immediate rows as the game holds them, in the form the proof reads them from the file.
+void Soak::sayWrittenAtOnce() {
+    MyGameManager& game = *MyGameManager::sharedManager();
+    std::string cookware;
+    for (const auto& [id, item] : game.getCookwareContainer()->items()) {
+        if (id != 0 && item.isPurchased()) cookware += std::to_string(id) + ",";
+    }
+    say("cookware " + cookware);
+    std::string books;
+    MyRecipeContainer& recipes = *game.getReceipeContainer();
+    for (int id = 0; MyRecipeItem* book = recipes.getRecipeItem(id); ++id) {
+        if (book->isPurchased()) books += std::to_string(id) + ",";
+    }
+    say("books " + books);
+    say("tables " + std::to_string(game.getFloorContainer()->getTableSize()));
+    // By row id, as the proof reads them.
+    std::map<long long, std::string> showcases, items;
+    for (const auto& showcase : game.getShowcaseContainer()->showcases()) {
+        showcases[showcase->getId()] =
+            std::to_string(showcase->getId()) + ":" + std::to_string(showcase->getGrade()) + ",";
+        showcase->iterate([&](MyShowCase*, const std::shared_ptr<MyShowCaseItem>& item) {
+            items[item->getId()] = std::to_string(item->getId()) + ":" +
+                                   std::to_string(item->getMenuId()) + ":" +
+                                   std::to_string(item->getSize()) + ",";
+            return true;
+        });
+    }
+    auto joined = [](const std::map<long long, std::string>& rows) {
+        std::string all;
+        for (const auto& [id, row] : rows) all += row;
+        return all;
+    };
+    say("showcases " + joined(showcases));
+    say("dishes " + joined(items));
+    say("notifications " + std::to_string(game.getNotificationContainer()->getSize()));
 }
 
 }  // namespace soak

@@ -31,8 +31,9 @@ public:
     // Plays the inputs, then makes for the floor by the player's own moves. The exit code:
     // 0 when the floor was reached, 3 when it wasn't.
     int play();
-    // Lets the disk fail, changes the money while it fails, then lets it work again; the money
-    // must be in the file afterwards. 0 when the game went on throughout.
+    // Lets the disk fail, changes the money and makes every kind of immediate write while it
+    // fails, then lets it work again; what it says of them must be in the file afterwards. 0
+    // when the game went on throughout.
     int diskTrial();
 
 private:
@@ -41,6 +42,8 @@ private:
     void input();
     void tapSomethingSeen();
     void answerWrongly();
+    void writeAtOnce();
+    void sayWrittenAtOnce();
     bool loaded();
     bool atFloor();
     static bool ended() { return eng::Director::shared().hasEnded(); }

@@ -62,9 +62,9 @@ bool MyDatabaseManager::loadCookwareItem(std::map<int, MyCookwareItem>& items) {
 }
 
 bool MyDatabaseManager::updateCookwareItem(MyCookwareItem& item) {
-    return writeAtOnce("cookware_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kReplaceCookware, item.getCookwareId(), item.isPurchased());
-    });
+    return writeAtOnce(
+        "cookware_container",
+        mysave::statement(kReplaceCookware, item.getCookwareId(), item.isPurchased()));
 }
 
 int MyDatabaseManager::updateFoodstuffItem(const MyFoodstuffItem& item, SQLite::Database& db) {
@@ -73,7 +73,8 @@ int MyDatabaseManager::updateFoodstuffItem(const MyFoodstuffItem& item, SQLite::
 
 bool MyDatabaseManager::updateFoodstuffItem(const MyFoodstuffItem& item) {
     return writeAtOnce("foodstuff_container",
-                       [&](SQLite::Database& db) { return writeFoodstuff(db, item); });
+                       mysave::statement(kReplaceFoodstuff, item.getStuffId(), item.isDiscoverd(),
+                                         item.canPurchase(), item.getSize()));
 }
 
 bool MyDatabaseManager::loadFoodstuffItem(std::map<int, MyFoodstuffItem>& items) {
@@ -111,7 +112,10 @@ int MyDatabaseManager::updateMenuItem(const MyMenuItem& item, SQLite::Database& 
 }
 
 bool MyDatabaseManager::updateMenuItem(const MyMenuItem& item) {
-    return writeAtOnce("menu_container", [&](SQLite::Database& db) { return writeMenu(db, item); });
+    return writeAtOnce(
+        "menu_container",
+        mysave::statement(kReplaceMenu, item.getMenuId(), item.isDiscovered(),
+                          item.isPurchaseHint(), item.isNew(), item.getCountOfSales()));
 }
 
 bool MyDatabaseManager::loadMenuItem(std::map<int, MyMenuItem>& items) {
@@ -131,9 +135,8 @@ bool MyDatabaseManager::loadMenuItem(std::map<int, MyMenuItem>& items) {
 }
 
 bool MyDatabaseManager::updateRecipeItem(const MyRecipeItem& item) {
-    return writeAtOnce("recipe_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kReplaceRecipe, item.getBookId(), item.isPurchased());
-    });
+    return writeAtOnce("recipe_container",
+                       mysave::statement(kReplaceRecipe, item.getBookId(), item.isPurchased()));
 }
 
 bool MyDatabaseManager::loadRecipeContainer(std::vector<MyRecipeItem>& items) {

@@ -20,14 +20,13 @@ constexpr const char* kSelectFarmItems =
 
 bool MyDatabaseManager::addFarmItem(MyFarmItem& item) {
     if (item.isValidId()) return false;
-    return writeAtOnce("farm_container", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(
-            db, kInsertFarmItem, static_cast<int>(item.getObjectId()),
-            static_cast<int>(item.getArea()), item.getFoodstuffId(), item.getStartTime(),
-            item.getEndTime(), item.isSprouted(), item.isPurchased());
-        if (id > 0) item.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "farm_container", mysave::statement(kInsertFarmItem, static_cast<int>(item.getObjectId()),
+                                            static_cast<int>(item.getArea()), item.getFoodstuffId(),
+                                            item.getStartTime(), item.getEndTime(),
+                                            item.isSprouted(), item.isPurchased()));
+    if (id > 0) item.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateFarmItem(MyFarmItem& item, SQLite::Database& db) {

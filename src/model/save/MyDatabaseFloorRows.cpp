@@ -48,11 +48,10 @@ constexpr const char* kSelectNotifications =
 
 bool MyDatabaseManager::addEarningsBank(MyEaringsBank& bank) {
     if (bank.isValidId()) return false;
-    return writeAtOnce("earnings_bank", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(db, kInsertBank, bank.getMoney());
-        if (id > 0) bank.setId(id);
-        return id > 0;
-    });
+    const long long id =
+        insertAtOnce("earnings_bank", mysave::statement(kInsertBank, bank.getMoney()));
+    if (id > 0) bank.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateEarningsBank(const MyEaringsBank& bank, SQLite::Database& db) {
@@ -76,11 +75,10 @@ bool MyDatabaseManager::loadEarningsBank(MyEaringsBank& bank) {
 
 bool MyDatabaseManager::addTable(MyTable& table) {
     if (table.isValidId()) return false;
-    return writeAtOnce("floor_container", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(db, kInsertTable, table.getNo(), table.getTableSetId());
-        if (id > 0) table.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "floor_container", mysave::statement(kInsertTable, table.getNo(), table.getTableSetId()));
+    if (id > 0) table.setId(id);
+    return id > 0;
 }
 
 bool MyDatabaseManager::loadFloor(MyFloorContainer& container,
@@ -100,20 +98,18 @@ bool MyDatabaseManager::loadFloor(MyFloorContainer& container,
 
 bool MyDatabaseManager::addShowcase(MyShowCase& showcase) {
     if (showcase.isValidId()) return false;
-    return writeAtOnce("showcase_container", [&](SQLite::Database& db) {
-        const long long id =
-            mysave::insert(db, kInsertShowcase, showcase.getNo(), showcase.getGrade());
-        if (id > 0) showcase.setId(id);
-        return id > 0;
-    });
+    const long long id =
+        insertAtOnce("showcase_container",
+                     mysave::statement(kInsertShowcase, showcase.getNo(), showcase.getGrade()));
+    if (id > 0) showcase.setId(id);
+    return id > 0;
 }
 
 bool MyDatabaseManager::updateShowcase(MyShowCase& showcase) {
     if (!showcase.isValidId()) return false;
-    return writeAtOnce("showcase_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kReplaceShowcase, showcase.getId(), showcase.getNo(),
-                               showcase.getGrade());
-    });
+    return writeAtOnce("showcase_container",
+                       mysave::statement(kReplaceShowcase, showcase.getId(), showcase.getNo(),
+                                         showcase.getGrade()));
 }
 
 bool MyDatabaseManager::loadShowcase(MyShowCaseContainer& container) {
@@ -128,29 +124,26 @@ bool MyDatabaseManager::loadShowcase(MyShowCaseContainer& container) {
 }
 
 bool MyDatabaseManager::addShowcaseItem(MyShowCaseItem& item) {
-    return writeAtOnce("showcase_item_container", [&](SQLite::Database& db) {
-        const long long id =
-            mysave::insert(db, kInsertShowcaseItem, item.getShowcaseId(), item.getMenuId(),
-                           item.getIndex(), item.getStartTime(), static_cast<long>(item.getSize()));
-        if (id > 0) item.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "showcase_item_container",
+        mysave::statement(kInsertShowcaseItem, item.getShowcaseId(), item.getMenuId(),
+                          item.getIndex(), item.getStartTime(), static_cast<long>(item.getSize())));
+    if (id > 0) item.setId(id);
+    return id > 0;
 }
 
 bool MyDatabaseManager::updateShowcaseItem(const MyShowCaseItem& item) {
     if (!item.isValidId() || !item.isValidShowcaseId()) return false;
-    return writeAtOnce("showcase_item_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kReplaceShowcaseItem, item.getId(), item.getShowcaseId(),
-                               item.getMenuId(), item.getIndex(), item.getStartTime(),
-                               item.getSize());
-    });
+    return writeAtOnce(
+        "showcase_item_container",
+        mysave::statement(kReplaceShowcaseItem, item.getId(), item.getShowcaseId(),
+                          item.getMenuId(), item.getIndex(), item.getStartTime(), item.getSize()));
 }
 
 bool MyDatabaseManager::deleteShowcaseItem(const MyShowCaseItem& item) {
     if (!item.isValidId()) return false;
-    return writeAtOnce("showcase_item_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kDeleteShowcaseItem, item.getId());
-    });
+    return writeAtOnce("showcase_item_container",
+                       mysave::statement(kDeleteShowcaseItem, item.getId()));
 }
 
 bool MyDatabaseManager::loadShowcaseItem(std::vector<std::shared_ptr<MyShowCase>>& showcases) {
@@ -172,33 +165,28 @@ bool MyDatabaseManager::loadShowcaseItem(std::vector<std::shared_ptr<MyShowCase>
 
 bool MyDatabaseManager::addNotificationItem(MyNotificationItem& item) {
     if (item.isValidId()) return false;
-    return writeAtOnce("notification_container", [&](SQLite::Database& db) {
-        const long long id =
-            mysave::insert(db, kInsertNotification, static_cast<int>(item.getNotificationId()),
-                           item.getTimestamp(), item.getData());
-        if (id > 0) item.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "notification_container",
+        mysave::statement(kInsertNotification, static_cast<int>(item.getNotificationId()),
+                          item.getTimestamp(), item.getData()));
+    if (id > 0) item.setId(id);
+    return id > 0;
 }
 
 bool MyDatabaseManager::removeNotificationItem(long long id) {
     if (id <= 0) return false;
-    return writeAtOnce("notification_container", [&](SQLite::Database& db) {
-        return mysave::execute(db, kDeleteNotification, id);
-    });
+    return writeAtOnce("notification_container", mysave::statement(kDeleteNotification, id));
 }
 
 bool MyDatabaseManager::removeNotificationItems(
     std::vector<std::shared_ptr<MyNotificationItem>>& items) {
-    return writeAtOnce("notification_container", [&](SQLite::Database& db) {
-        int deleted = 0;
-        for (const auto& item : items) {
-            if (item && item->isValidId()) {
-                deleted += mysave::execute(db, kDeleteNotification, item->getId());
-            }
+    std::vector<mysave::Statement> deletes;
+    for (const auto& item : items) {
+        if (item && item->isValidId()) {
+            deletes.push_back(mysave::statement(kDeleteNotification, item->getId()));
         }
-        return deleted;
-    });
+    }
+    return writeAtOnce("notification_container", std::move(deletes));
 }
 
 bool MyDatabaseManager::loadNotificationItem(MyNotificationContainer& container) {

@@ -26,41 +26,33 @@ constexpr const char* kSelectTimeObject =
     "SELECT time_object_id,time_object_time,time_object_start_time,time_object_elapsed_time FROM "
     "time_object";
 
-int writeGameManager(SQLite::Database& db, const char* sql, MyGameManager& m, bool withId) {
-    if (withId) {
-        return mysave::execute(db, sql, m.getId(), m.getMoney(), m.getMoneyAtToday(),
-                               m.getTimeNow(), m.getTotalProfits(), m.getNumberOfVisitors(),
-                               m.isBonusTime(), m.getBonusTimeStart(), m.getBonusTimeEnd(),
-                               m.getBonusTimeNext(), m.isFinishTutorial(),
-                               m.getTotalExperiencePoints());
-    }
-    const long long id = mysave::insert(
-        db, sql, m.getMoney(), m.getMoneyAtToday(), m.getTimeNow(), m.getTotalProfits(),
-        m.getNumberOfVisitors(), m.isBonusTime(), m.getBonusTimeStart(), m.getBonusTimeEnd(),
-        m.getBonusTimeNext(), m.isFinishTutorial(), m.getTotalExperiencePoints());
-    if (id > 0) m.setId(id);
-    return id > 0;
+// The manager's values in the table's order, after its id when it has one.
+template <class... Id>
+mysave::Statement gameManagerRow(const char* sql, MyGameManager& m, const Id&... id) {
+    return mysave::statement(sql, id..., m.getMoney(), m.getMoneyAtToday(), m.getTimeNow(),
+                             m.getTotalProfits(), m.getNumberOfVisitors(), m.isBonusTime(),
+                             m.getBonusTimeStart(), m.getBonusTimeEnd(), m.getBonusTimeNext(),
+                             m.isFinishTutorial(), m.getTotalExperiencePoints());
 }
 
 }  // namespace
 
 bool MyDatabaseManager::addGameManager(MyGameManager& manager) {
     if (manager.isValidId()) return false;
-    return writeAtOnce("game_manager", [&](SQLite::Database& db) {
-        return writeGameManager(db, kInsertGameManager, manager, false);
-    });
+    const long long id = insertAtOnce("game_manager", gameManagerRow(kInsertGameManager, manager));
+    if (id > 0) manager.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateGameManager(MyGameManager& manager, SQLite::Database& db) {
     if (!manager.isValidId()) return 0;
-    return writeGameManager(db, kReplaceGameManager, manager, true);
+    return mysave::execute(db, gameManagerRow(kReplaceGameManager, manager, manager.getId()));
 }
 
 bool MyDatabaseManager::updateGameManager(MyGameManager& manager) {
     if (!manager.isValidId()) return false;
-    return writeAtOnce("game_manager", [&](SQLite::Database& db) {
-        return writeGameManager(db, kReplaceGameManager, manager, true);
-    });
+    return writeAtOnce("game_manager",
+                       gameManagerRow(kReplaceGameManager, manager, manager.getId()));
 }
 
 bool MyDatabaseManager::loadGameManager(MyGameManager& manager) {
@@ -90,12 +82,11 @@ bool MyDatabaseManager::loadGameManager(MyGameManager& manager) {
 
 bool MyDatabaseManager::addTimeObject(MyTimeObject& clock) {
     if (clock.isValidId()) return false;
-    return writeAtOnce("time_object", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(db, kInsertTimeObject, clock.getCountedTime(),
-                                            clock.getStartTime(), clock.getElapsedTime());
-        if (id > 0) clock.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "time_object", mysave::statement(kInsertTimeObject, clock.getCountedTime(),
+                                         clock.getStartTime(), clock.getElapsedTime()));
+    if (id > 0) clock.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateTimeObject(const MyTimeObject& clock, SQLite::Database& db) {

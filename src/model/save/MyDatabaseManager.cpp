@@ -1,9 +1,14 @@
 #include "model/save/MyDatabaseManager.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -21,6 +26,31 @@ public:
 void setNewGamePragmas(SQLite::Database& db) {
     db.exec("PRAGMA journal_mode = WAL;");
     db.exec("PRAGMA synchronous = NORMAL;");
+}
+
+// Failures of the disk rather than of the file or the statement: the same write may work later.
+bool isDiskFailure(const std::exception& e) {
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&e);
+    if (failure == nullptr) return false;
+    switch (failure->getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+long long firstValue(const mysave::Statement& statement) {
+    if (statement.values.empty()) return 0;
+    if (const auto* id = std::get_if<long long>(&statement.values.front())) return *id;
+    if (const auto* id = std::get_if<int>(&statement.values.front())) return *id;
+    return 0;
 }
 
 int countTables(SQLite::Database& db) {
@@ -57,6 +87,7 @@ void MyDatabaseManager::beginCreation(SQLite::Database& db) {
 
 bool MyDatabaseManager::open() {
     m_creation.reset();
+    m_pending.clear();
     m_newGame = false;
     m_creationFailed = false;
     try {
@@ -127,6 +158,7 @@ bool MyDatabaseManager::updateDatas() {
     if (m_status != Status::kReady) return false;
     try {
         SQLite::Database& db = m_helper.getDb();
+        if (!writePending()) return false;
         SQLite::Transaction transaction(db);
         std::vector<MyDatabaseUpdateInterface*> written;
         if (!writeChanged(db, written)) return false;
@@ -151,22 +183,126 @@ SQLite::Database& MyDatabaseManager::readable() {
     return m_helper.getDb();
 }
 
-bool MyDatabaseManager::writeAtOnce(const char* table, const Write& write) {
+bool MyDatabaseManager::writeAtOnce(const char* table, mysave::Statement statement) {
+    std::vector<mysave::Statement> one;
+    one.push_back(std::move(statement));
+    return writeAtOnce(table, std::move(one));
+}
+
+bool MyDatabaseManager::writeAtOnce(const char* table, std::vector<mysave::Statement> statements) {
     try {
         SQLite::Database& db = writable();
-        if (m_creation) return write(db) > 0;
-        SQLite::Transaction transaction(db);
-        const int rows = write(db);
-        transaction.commit();
-        m_writeFailing = false;
-        return rows > 0;
+        int rows = 0;
+        if (m_creation) {
+            for (const mysave::Statement& statement : statements) {
+                rows += mysave::execute(db, statement);
+            }
+            return rows > 0;
+        }
+        // Behind writes the disk refused before, so that the file sees every write in order.
+        if (writePending()) {
+            SQLite::Transaction transaction(db);
+            for (const mysave::Statement& statement : statements) {
+                rows += mysave::execute(db, statement);
+            }
+            transaction.commit();
+            m_writeFailing = false;
+            return rows > 0;
+        }
     } catch (const Unusable&) {
         return false;
     } catch (const std::exception& e) {
         if (m_creation) m_creationFailed = true;
         noteWriteFailure(table, e.what());
-        return false;
+        if (m_creation || !isDiskFailure(e)) return false;
     }
+    for (mysave::Statement& statement : statements) keepForLater(table, std::move(statement));
+    return true;
+}
+
+long long MyDatabaseManager::insertAtOnce(const char* table, mysave::Statement insert) {
+    try {
+        SQLite::Database& db = writable();
+        if (m_creation) return mysave::execute(db, insert) > 0 ? db.getLastInsertRowid() : 0;
+        if (writePending()) {
+            SQLite::Transaction transaction(db);
+            const long long id = mysave::execute(db, insert) > 0 ? db.getLastInsertRowid() : 0;
+            transaction.commit();
+            m_writeFailing = false;
+            return id;
+        }
+    } catch (const Unusable&) {
+        return 0;
+    } catch (const std::exception& e) {
+        if (m_creation) m_creationFailed = true;
+        noteWriteFailure(table, e.what());
+        if (m_creation || !isDiskFailure(e)) return 0;
+    }
+    return insertLater(table, std::move(insert));
+}
+
+long long MyDatabaseManager::insertLater(const char* table, mysave::Statement insert) {
+    // The id the insert would have had: past every row, every id a table that never reuses
+    // them gave out, and every insert kept already. Reading still works on a full disk.
+    long long last = 0;
+    try {
+        SQLite::Database& db = m_helper.getDb();
+        SQLite::Statement rows(db, std::string("SELECT max(rowid) FROM ") + table);
+        if (rows.executeStep()) last = static_cast<long long>(rows.getColumn(0).getInt64());
+        if (db.tableExists("sqlite_sequence")) {
+            SQLite::Statement given(db, "SELECT max(seq) FROM sqlite_sequence WHERE name=?");
+            given.bind(1, table);
+            if (given.executeStep())
+                last = std::max<long long>(last, given.getColumn(0).getInt64());
+        }
+    } catch (const std::exception& e) {
+        eng::log("%s: can't read %s: %s", m_fileName.c_str(), table, e.what());
+        return 0;
+    }
+    for (const PendingWrite& kept : m_pending) {
+        if (kept.table == table) last = std::max(last, kept.key);
+    }
+    // Past the largest id SQLite would pick one at random; such a save is none of ours.
+    if (last >= std::numeric_limits<long long>::max()) return 0;
+    const long long id = last + 1;
+    const std::string newId = "VALUES(NULL";
+    const std::size_t at = insert.sql.find(newId);
+    if (at == std::string::npos) return 0;
+    insert.sql.replace(at, newId.size(), "VALUES(?");
+    std::vector<mysave::Value> values{mysave::Value{id}};
+    std::move(insert.values.begin(), insert.values.end(), std::back_inserter(values));
+    insert.values = std::move(values);
+    keepForLater(table, std::move(insert));
+    return id;
+}
+
+void MyDatabaseManager::keepForLater(const char* table, mysave::Statement statement) {
+    PendingWrite kept{table, firstValue(statement), std::move(statement)};
+    // Every statement kept writes or deletes a whole row: only the row's last one counts.
+    if (kept.key != 0) {
+        std::erase_if(m_pending, [&](const PendingWrite& older) {
+            return older.key == kept.key && older.table == kept.table;
+        });
+    }
+    m_pending.push_back(std::move(kept));
+}
+
+bool MyDatabaseManager::writePending() {
+    SQLite::Database& db = m_helper.getDb();
+    while (!m_pending.empty()) {
+        const PendingWrite& next = m_pending.front();
+        try {
+            SQLite::Transaction transaction(db);
+            mysave::execute(db, next.statement);
+            transaction.commit();
+        } catch (const std::exception& e) {
+            if (isDiskFailure(e)) return false;
+            // A row the file won't take now it never will: it mustn't hold up the others.
+            eng::log("%s: writing %s failed: %s", m_fileName.c_str(), next.table.c_str(), e.what());
+        }
+        m_pending.pop_front();
+    }
+    return true;
 }
 
 bool MyDatabaseManager::loadRows(const char* table, const Read& read) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "framework/database/KSQLiteOpenHelper.h"
+#include "model/save/MyDatabaseStatement.h"
 
 namespace SQLite {
 class Database;
@@ -37,6 +39,10 @@ class MyVisitorContainer;
 // The save file "d.dat": opening it (a file without tables is a new game, whose tables and
 // starting rows are made all or nothing), every statement on its fourteen tables, and the
 // write-back of the lazily saved objects. A save that can't be read is never written to.
+//
+// An immediate write that the disk refuses (full, failing) is kept and written, before anything
+// newer, once writing works again; it answers as written, and an insert gives its object the row
+// id the row will have. Nothing is lost but what a kill takes, as with the lazy rows.
 class MyDatabaseManager {
 public:
     static constexpr const char* kFileName = "d.dat";
@@ -73,8 +79,11 @@ public:
 
     bool addUpdateInterface(MyDatabaseUpdateInterface* object);
     bool removeUpdateInterface(MyDatabaseUpdateInterface* object);
-    // One transaction writing every changed object; marks are cleared after the commit.
+    // One transaction writing every changed object; marks are cleared after the commit. The
+    // immediate writes the disk refused go first; while they can't, nothing else is tried.
     bool updateDatas();
+    // Immediate writes the disk refused, still to be written.
+    std::size_t pendingWrites() const { return m_pending.size(); }
 
     bool addGameManager(MyGameManager& manager);
     int updateGameManager(MyGameManager& manager, SQLite::Database& db);
@@ -150,14 +159,31 @@ private:
         MyDatabaseManager& m_owner;
     };
 
-    using Write = std::function<int(SQLite::Database&)>;
     using Read = std::function<bool(SQLite::Database&)>;
+
+    // A refused immediate write; key is the row's id (its statement's first value).
+    struct PendingWrite {
+        std::string table;
+        long long key = 0;
+        mysave::Statement statement;
+    };
 
     void beginCreation(SQLite::Database& db);
     static void createTables(SQLite::Database& db);
-    // Runs one immediate write in its own transaction (inside the creation transaction while a
-    // new game is made); true when a row changed. Failures are caught and logged.
-    bool writeAtOnce(const char* table, const Write& write);
+    // Runs immediate writes in one transaction of their own (inside the creation transaction
+    // while a new game is made); true when a row changed, or when the disk refused them and
+    // they are kept for later. Other failures are caught and logged.
+    bool writeAtOnce(const char* table, std::vector<mysave::Statement> statements);
+    bool writeAtOnce(const char* table, mysave::Statement statement);
+    // Runs an insert whose first value is NULL for the new id; the row's id, or 0 when there is
+    // none (nor will be).
+    long long insertAtOnce(const char* table, mysave::Statement insert);
+    // Keeps an insert the disk refused under the id SQLite would have given it.
+    long long insertLater(const char* table, mysave::Statement insert);
+    void keepForLater(const char* table, mysave::Statement statement);
+    // Writes the kept writes, oldest first, each in a transaction of its own; false while the
+    // disk still refuses them.
+    bool writePending();
     // Runs one load; a failure (or a missing row the save must have) makes the save unreadable.
     bool loadRows(const char* table, const Read& read);
     SQLite::Database& writable();
@@ -173,4 +199,5 @@ private:
     std::unique_ptr<SQLite::Transaction> m_creation;
     bool m_creationFailed = false;
     bool m_writeFailing = false;
+    std::deque<PendingWrite> m_pending;
 };

@@ -23,14 +23,13 @@ constexpr const char* kSelectContainer =
 
 bool MyDatabaseManager::addVisitor(MyVisitor& visitor) {
     if (visitor.isValidId()) return false;
-    return writeAtOnce("visitors", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(
-            db, kInsertVisitor, visitor.getNo(), visitor.getLineNo(), visitor.getReserveTableNo(),
-            visitor.getStartTimeT(), static_cast<int>(visitor.getState()), visitor.getFoodMenuId(),
-            visitor.getDrinkMenuId());
-        if (id > 0) visitor.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce(
+        "visitors", mysave::statement(kInsertVisitor, visitor.getNo(), visitor.getLineNo(),
+                                      visitor.getReserveTableNo(), visitor.getStartTimeT(),
+                                      static_cast<int>(visitor.getState()), visitor.getFoodMenuId(),
+                                      visitor.getDrinkMenuId()));
+    if (id > 0) visitor.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateVisitor(MyVisitor& visitor, SQLite::Database& db) {
@@ -61,12 +60,11 @@ bool MyDatabaseManager::loadVisitor(MyVisitorContainer& container,
 
 bool MyDatabaseManager::addVisitorContainer(MyVisitorContainer& container) {
     if (container.isValidId()) return false;
-    return writeAtOnce("visitor_container", [&](SQLite::Database& db) {
-        const long long id = mysave::insert(db, kInsertContainer, container.getNowTime(),
-                                            container.getPurchaceVisitorId());
-        if (id > 0) container.setId(id);
-        return id > 0;
-    });
+    const long long id = insertAtOnce("visitor_container",
+                                      mysave::statement(kInsertContainer, container.getNowTime(),
+                                                        container.getPurchaceVisitorId()));
+    if (id > 0) container.setId(id);
+    return id > 0;
 }
 
 int MyDatabaseManager::updateVisitorContainer(MyVisitorContainer& container, SQLite::Database& db) {

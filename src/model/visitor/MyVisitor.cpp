@@ -49,9 +49,11 @@ MyVisitor::MyVisitor(MyVisitorContainer* container, long long id, int no, int li
     // A place or a table kept in a row whose state has none is left over from damage.
     if (!isQueued(state)) m_lineNo = kNoPlace;
     if (!holdsTable(state)) m_reserveTableNo = kNoTable;
-    // The time the game was closed counts as time spent in the state.
+    // The time the game was closed counts as time spent in the state; a start no clock gave
+    // reads as now rather than overflow the sum.
     const MyModelClock::System away =
-        MyModelClock::systemNow() - MyModelClock::fromEpochSeconds(startTime);
+        MyModelClock::systemNow() -
+        MyModelClock::fromEpochSeconds(MyModelClock::restoredEpochSeconds(startTime));
     m_startTime =
         MyModelClock::steadyNow() - std::chrono::duration_cast<MyModelClock::Steady>(away);
 }
