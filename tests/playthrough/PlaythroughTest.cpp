@@ -113,8 +113,9 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
 }
 
 // To the end roll and back to the floor. Off until the player can raise the rank to the last
-// within the time a test may take: its round reaches the end roll in nine to eleven minutes, held
-// back by the showcases' room (upgrades come only with the ranks) and a second of play a round.
+// with room to spare in the time a test may take: it reaches the end roll in four and a half
+// minutes, held back by the showcases' room (upgrades come only with the ranks), which makes some
+// six hundred rounds, each loading the pictures of four to seven scenes.
 TEST_F(PlaythroughTest, DISABLED_TheWholeGameInJapaneseQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank));
 }
