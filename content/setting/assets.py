@@ -8,7 +8,8 @@ the leaderboard button at (433, 794) and the back button 7 above the bottom of t
 
 from setting import options, settings
 from story import sets
-from tool.kit import button, palette, panel, rooms
+from tool.kit import button, icons, palette, panel, rooms
+from tool.kit.motifs import blossom
 from tool.kit.kitchen import bilingual, label, title_plate
 from tool.kit.svg import Doc, el, group
 from tool.recipes import atlas, composed, picture
@@ -35,9 +36,27 @@ def ledger():
     page = panel.panel(530, 760)
     inner = page[page.index(">", page.index("<svg")) + 1 : page.rindex("</svg>")]
     doc.add(group(inner, transform="translate(95 60)"))
-    for y in (240, 320, 356, 392, 464, 500, 572, 680):
+    # A rule just under each row (the next rank's under its figure, a line lower), so the
+    # groups of rows stand apart; the rows' places are the scene's, counted from the bottom.
+    for y in (235, 307, 343, 379, 451, 487, 598, 671):
         doc.add(el("path", d=f"M110 {y}H610", stroke=palette.CREAM_SHADE, stroke_width=2))
+    doc.add(_seal(520, 752))
     return str(doc)
+
+
+def _seal(cx, cy):
+    """The diner's seal stamped on the page's foot: a bowl in a vermilion double ring, a little
+    askew and not quite full of ink, as a stamp leaves it."""
+    ring = group(
+        el("circle", cx=0, cy=0, r=50, fill="none", stroke=palette.VERMILION, stroke_width=5),
+        el("circle", cx=0, cy=0, r=41, fill="none", stroke=palette.VERMILION, stroke_width=2),
+        group(icons.bowl(fill=palette.VERMILION), transform="scale(1.7) translate(0 1)"),
+    )
+    return group(
+        group(blossom(-62, -40, 0.5), blossom(-80, -14, 0.35, turn=30)),
+        group(ring, opacity=0.78),
+        transform=f"translate({cx} {cy}) rotate(-9)",
+    )
 
 
 def frames():
