@@ -112,11 +112,13 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank, false, 3), scenes);
 }
 
-// To the end roll and back to the floor. Off until the player can raise the rank to the last
-// with room to spare in the time a test may take: it reaches the end roll in four and a half
-// minutes, held back by the showcases' room (upgrades come only with the ranks), which makes some
-// six hundred rounds, each loading the pictures of four to seven scenes.
-TEST_F(PlaythroughTest, DISABLED_TheWholeGameInJapaneseQuittingAtEveryRank) {
+// To the end roll and back to the floor: some six hundred rounds, held back by the showcases'
+// room (upgrades come only with the ranks), in about four and a half minutes. Under the
+// sanitizers it would take most of an hour; there the run to rank 3 stands for it.
+TEST_F(PlaythroughTest, TheWholeGameInJapaneseQuittingAtEveryRank) {
+#ifdef POMELDY_SANITIZE
+    GTEST_SKIP() << "the whole game is played in the normal build";
+#endif
     judge(play(9, playthrough::Quit::AtEachRank));
 }
 

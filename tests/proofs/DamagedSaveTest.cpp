@@ -130,7 +130,7 @@ TEST_F(DamagedSaveTest, WildValuesInAnyColumnAreRefusedOrPlayed) {
         if (!longRun()) {
             copyTemplate();
             ensureRow(table);
-            const std::string value = kWild[random() % kWild.size()];
+            const std::string& value = kWild[random() % kWild.size()];
             int taken = 0;
             for (const std::string& column : columns(table))
                 taken += setColumn(table, column, value);

@@ -26,7 +26,7 @@ bool MyDisplayMenuSprite::init(MenuId menuId) {
 
 bool MyDisplayMenuSprite::getTextureRect(MenuId menuId, eng::Rect& rect) const {
     if (menuId == MyMenuItem::kNone) return false;
-    rect = eng::Rect((menuId % kColumns) * kCell, (menuId / kColumns) * kCell, kCell, kCell);
+    rect = eng::Rect::gridCell(static_cast<int>(menuId), kColumns, kCell);
     return true;
 }
 

@@ -53,7 +53,7 @@ eng::Vec2 MyDisplayShowcase::slotPoint(int index) const {
 
 void MyDisplayShowcase::updateMenuSprite() {
     releaseArray(true);
-    m_showcase->iterate([this](MyShowCase* showcase, std::shared_ptr<MyShowCaseItem> item) {
+    m_showcase->iterate([this](MyShowCase* showcase, const std::shared_ptr<MyShowCaseItem>& item) {
         addMenuSprite(showcase, item);
         return true;
     });

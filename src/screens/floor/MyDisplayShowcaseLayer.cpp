@@ -47,7 +47,7 @@ void MyDisplayShowcaseLayer::updateShowcase() {
     const MyShowCaseContainer* container = MyGameManager::sharedManager()->getShowcaseContainer();
     const float middle = contentSize().width / 2;
     const bool pair = container->getShowcaseSize() >= 2;
-    container->iterate([&](std::shared_ptr<MyShowCase> showcase, int position) {
+    container->iterate([&](const std::shared_ptr<MyShowCase>& showcase, int position) {
         MyDisplayShowcase* display = MyDisplayShowcase::create(this, showcase);
         if (display == nullptr) return true;
         addChild(display);
@@ -64,9 +64,8 @@ void MyDisplayShowcaseLayer::updateShowcase() {
 MyDisplayShowcaseSprite* MyDisplayShowcaseLayer::addMenuSprite(
     MenuId menuId, MyShowCase* showcase, const std::shared_ptr<MyShowCaseItem>& item) {
     if (!m_dishSheet) return nullptr;
-    const eng::Rect cell((menuId % MyDisplayMenuSprite::kColumns) * MyDisplayMenuSprite::kCell,
-                         (menuId / MyDisplayMenuSprite::kColumns) * MyDisplayMenuSprite::kCell,
-                         MyDisplayMenuSprite::kCell, MyDisplayMenuSprite::kCell);
+    const eng::Rect cell = eng::Rect::gridCell(
+        static_cast<int>(menuId), MyDisplayMenuSprite::kColumns, MyDisplayMenuSprite::kCell);
     MyDisplayShowcaseSprite* dish =
         MyDisplayShowcaseSprite::createWithTexture(m_dishSheet->texture(), cell, showcase, item);
     if (dish) addChild(dish);

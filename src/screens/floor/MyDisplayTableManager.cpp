@@ -35,7 +35,7 @@ bool MyDisplayTableManager::build() {
     if (m_layer == nullptr) return false;
     int slot = 0;
     return MyGameManager::sharedManager()->getFloorContainer()->iterate(
-        [&](std::shared_ptr<MyTable> table, int) {
+        [&](const std::shared_ptr<MyTable>& table, int) {
             if (!table) return false;
             eng::Vec2 at;
             if (!tablePoint(slot, m_floorSize.width, at)) return false;

@@ -37,7 +37,7 @@ bool MyDisplayVisitorBuilder::build(MyDisplayFloorLayer* floor, MyDisplayObjectA
                                     const eng::Size& floorSize, eng::ActionManager* actions) {
     if (floor == nullptr || actions == nullptr) return false;
     return MyGameManager::sharedManager()->getVisittorContainer()->iterate(
-        [&](std::shared_ptr<MyVisitor> visitor, int) {
+        [&](const std::shared_ptr<MyVisitor>& visitor, int) {
             if (!visitor) return true;
             MyDisplayVisitor* figure = create(floor, visitor, floorSize, actions);
             if (figure == nullptr) return false;

@@ -55,9 +55,10 @@ eng::TrackEntry* MyDisplayVisitor::setPurchaseGoodBagAnimation(
 }
 
 void MyDisplayVisitor::updateBalloonTexture(int cell) {
-    m_balloon->setTextureRect(eng::Rect((cell % kBalloonColumns) * kBalloonCellWidth,
-                                        (cell / kBalloonColumns) * kBalloonCellHeight,
-                                        kBalloonCellWidth, kBalloonCellHeight));
+    const int row = cell / kBalloonColumns;
+    m_balloon->setTextureRect(eng::Rect(
+        static_cast<float>(cell % kBalloonColumns) * kBalloonCellWidth,
+        static_cast<float>(row) * kBalloonCellHeight, kBalloonCellWidth, kBalloonCellHeight));
 }
 
 bool MyDisplayVisitor::showBalloon(int cell, eng::TrackEntry* entry, std::function<void()> done,
