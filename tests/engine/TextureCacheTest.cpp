@@ -49,24 +49,6 @@ TEST_F(TextureCacheTest, MissingOrBrokenFileIsNullAndOneLine) {
     }
 }
 
-// The header is read at once, the rest beside the main thread: a picture broken after its
-// header is found out by the end of the frame, then dropped like one broken anywhere else.
-TEST_F(TextureCacheTest, PictureBrokenAfterItsHeaderIsDroppedOnceDecoded) {
-    const std::string file = assets.read("image/dot.png");
-    ASSERT_GT(file.size(), 40u);
-    assets.write("image/cut.png", file.substr(0, 40));
-    testutil::LogCapture log;
-    eng::Ref<eng::Texture> cut = cache.add("image/cut.png");
-    ASSERT_NE(cut.get(), nullptr);
-    EXPECT_EQ(cut->pixelWidth(), 1);
-    EXPECT_EQ(log.lines().size(), 0u);
-    cache.finishDecoding();
-    EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.count("image/cut.png"), 1);
-    EXPECT_FALSE(cut->hasPixels());
-    EXPECT_EQ(cache.get("image/cut.png"), nullptr);
-}
-
 TEST_F(TextureCacheTest, DroppedTextureLivesOnWhileSomethingHoldsIt) {
     eng::Ref<eng::Texture> held = cache.add("image/dot.png");
     cache.add("image/other.png");

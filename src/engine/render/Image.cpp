@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -116,17 +115,9 @@ Image Image::loadPng(const std::string& path) {
 }
 
 Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::string& name) {
-    std::string error;
-    Image image = tryDecodePng(data, size, error);
-    if (image.empty()) log("Image: can't decode %s (%s)", name.c_str(), error.c_str());
-    return image;
-}
-
-Image Image::tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error,
-                          std::vector<std::uint8_t> store) {
     constexpr std::size_t kSignatureSize = 8;
     if (size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) {
-        error = "not a PNG file";
+        log("Image: %s is not a PNG file", name.c_str());
         return {};
     }
     PngSource source{data, size};
@@ -135,45 +126,21 @@ Image Image::tryDecodePng(const std::uint8_t* data, std::size_t size, std::strin
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        error = "out of memory";
+        log("Image: out of memory reading %s", name.c_str());
         return {};
     }
     png_set_read_fn(png, &source, readFromMemory);
 
     Image image;
-    image.pixels = std::move(store);
     std::vector<png_bytep> rows;
     bool ok = readPng(png, info, image, rows);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
-        error = source.error;
+        log("Image: can't decode %s (%s)", name.c_str(), source.error);
         return {};
     }
     premultiply(image.pixels);
     return image;
-}
-
-bool Image::readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
-                        std::string& error) {
-    // The signature, then the header chunk: its length, "IHDR", width and height, big-endian.
-    constexpr std::size_t kSignatureSize = 8, kWidthAt = 16, kHeaderEnd = 24;
-    if (size < kHeaderEnd || png_sig_cmp(data, 0, kSignatureSize) != 0 ||
-        std::string_view(reinterpret_cast<const char*>(data) + 12, 4) != "IHDR") {
-        error = "not a PNG file";
-        return false;
-    }
-    auto bigEndian = [data](std::size_t at) {
-        return png_uint_32{data[at]} << 24 | png_uint_32{data[at + 1]} << 16 |
-               png_uint_32{data[at + 2]} << 8 | png_uint_32{data[at + 3]};
-    };
-    const png_uint_32 w = bigEndian(kWidthAt), h = bigEndian(kWidthAt + 4);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
-        error = "a picture of no size or beyond " + std::to_string(kMaxSide) + " pixels";
-        return false;
-    }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 bool Image::savePng(const std::string& path) const {

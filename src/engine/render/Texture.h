@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,22 +22,8 @@ struct Image {
     // is missing, truncated or not a PNG.
     static Image loadPng(const std::string& path);
     static Image decodePng(const std::uint8_t* data, std::size_t size, const std::string& name);
-    // The same without the log line, for a thread of its own: why it failed goes to error. The
-    // pixels go into store when its capacity suffices.
-    static Image tryDecodePng(const std::uint8_t* data, std::size_t size, std::string& error,
-                              std::vector<std::uint8_t> store = {});
-    // The size a PNG file's header gives, without decoding; false (and why) when the file has
-    // no header of a picture this engine would decode.
-    static bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
-                            std::string& error);
     // Writes straight alpha, upright; false when the file can't be written.
     bool savePng(const std::string& path) const;
-};
-
-// A decoding's outcome: the pixels, or an empty image and why.
-struct DecodedImage {
-    Image image;
-    std::string error;
 };
 
 // A picture the renderer can draw. It keeps its pixels so that it comes back after a lost GL
@@ -47,14 +32,9 @@ class Texture : public Object {
 public:
     // Null for an empty image or one whose pixels don't match its size.
     static Texture* createWithImage(Image image, std::string key = {});
-    // A texture of the given size whose pixels are still being decoded; they are waited for
-    // when first needed (drawn, read or replaced). Null for an empty size.
-    static Texture* createDecoding(int width, int height, std::future<DecodedImage> pixels,
-                                   std::string key);
     Texture();
     ~Texture() override;
     bool init(Image image, std::string key);
-    bool init(int width, int height, std::future<DecodedImage> pixels, std::string key);
 
     int pixelWidth() const { return m_image.width; }
     int pixelHeight() const { return m_image.height; }
@@ -64,15 +44,7 @@ public:
     void setDensity(float pixelsPerUnit) { m_density = pixelsPerUnit; }
     float density() const { return m_density; }
     const std::string& key() const { return m_key; }
-    const Image& image() const {
-        settle();
-        return m_image;
-    }
-    bool isDecoding() const { return m_decoding.valid(); }
-    // Waits for the pixels being decoded, if any. A decoding that failed, or gave another size
-    // than the header's, leaves the texture without pixels, and its reason in decodeError.
-    void settle() const;
-    const std::string& decodeError() const { return m_decodeError; }
+    const Image& image() const { return m_image; }
     // Replaces the pixels (labels re-rasterise into the same texture).
     void setImage(Image image);
     // False while the image is empty or its pixels don't match its size: nothing is drawn then.
@@ -105,10 +77,7 @@ public:
     static void setGpuRelease(GpuRelease release);
 
 private:
-    // Mutable for settle: the pixels waited for are the texture's all along.
-    mutable Image m_image;
-    mutable std::future<DecodedImage> m_decoding;
-    mutable std::string m_decodeError;
+    Image m_image;
     std::string m_key;
     float m_density = 1;
     std::uint32_t m_glName = 0;

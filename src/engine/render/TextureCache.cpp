@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/render/ImageDecoding.h"
 #include "engine/system/Files.h"
 
 namespace eng {
@@ -20,33 +19,11 @@ Texture* TextureCache::add(const std::string& path) {
         log("TextureCache: can't read %s", Files::assetPath(path).c_str());
         return nullptr;
     }
-    int width = 0, height = 0;
-    std::string error;
-    if (!Image::readPngSize(data->data(), data->size(), width, height, error)) {
-        log("Image: can't decode %s (%s)", path.c_str(), error.c_str());
-        return nullptr;
-    }
-    // Reserved here and filled there: the pixels belong to the main thread's heap.
-    std::vector<std::uint8_t> store;
-    store.reserve(static_cast<std::size_t>(width) * height * 4);
-    Texture* texture = Texture::createDecoding(
-        width, height, ImageDecoding::decode(std::move(*data), std::move(store)), path);
-    if (texture == nullptr) return nullptr;
-    m_textures.emplace(path, texture);
-    m_decoding.push_back(path);
+    Image image = Image::decodePng(data->data(), data->size(), path);
+    if (image.empty()) return nullptr;
+    Texture* texture = Texture::createWithImage(std::move(image), path);
+    if (texture) m_textures.emplace(path, texture);
     return texture;
-}
-
-void TextureCache::finishDecoding() {
-    std::vector<std::string> decoding;
-    decoding.swap(m_decoding);
-    // A texture dropped from the cache meanwhile is waited for by whoever still holds it.
-    for (const std::string& path : decoding) {
-        auto cached = m_textures.find(path);
-        if (cached == m_textures.end() || cached->second->hasPixels()) continue;
-        log("Image: can't decode %s (%s)", path.c_str(), cached->second->decodeError().c_str());
-        m_textures.erase(cached);
-    }
 }
 
 Texture* TextureCache::get(const std::string& path) const {

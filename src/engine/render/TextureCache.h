@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/render/Texture.h"
@@ -17,12 +16,8 @@ public:
     static TextureCache& shared();
 
     // The cached texture for path, loaded on first use; null and a log line when the file is
-    // missing or not a PNG (a failed load is tried again next time). Its size is known at once;
-    // its pixels are decoded beside the main thread and ready by the end of the frame.
+    // missing or not a PNG (a failed load is tried again next time).
     Texture* add(const std::string& path);
-    // Waits for the pictures still being decoded. One that turned out broken is dropped from the
-    // cache with a log line, to be loaded again next time, and draws nothing meanwhile.
-    void finishDecoding();
     Texture* get(const std::string& path) const;
     void remove(const std::string& path);
     void removeAll();
@@ -31,7 +26,6 @@ public:
 
 private:
     std::unordered_map<std::string, Ref<Texture>> m_textures;
-    std::vector<std::string> m_decoding;  // paths added since the last finish
 };
 
 }  // namespace eng

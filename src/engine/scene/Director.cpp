@@ -10,7 +10,6 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -81,7 +80,7 @@ struct Director::State {
     void syncInputBlock() { blockInput(paused || ended || changing()); }
 
     void fitDesign();
-    void startChange(const Change& change);
+    void startChange(Change change);
     void finishFade();
     void advanceScenes(float dt);
     void exitAll();
@@ -178,7 +177,7 @@ Scene* Director::runningScene() const { return m_state->running; }
 
 bool Director::isChangingScene() const { return m_state->changing(); }
 
-void Director::State::startChange(const Change& change) {
+void Director::State::startChange(Change change) {
     Ref<Scene> old = running;
     running = std::move(change.scene);
     if (!old) {
@@ -223,7 +222,7 @@ void Director::State::advanceScenes(float dt) {
     if (!outgoing && pending) {
         Change change = std::move(*pending);
         pending.reset();
-        startChange(change);
+        startChange(std::move(change));
     }
     if (curtain) {
         const float half = fadeLength / 2;
@@ -268,8 +267,6 @@ void Director::drawFrame(float dt) {
     }
     s.syncInputBlock();
     s.drawScenes();
-    // The frame's new pictures decoded beside all of the above; none is left half done after it.
-    TextureCache::shared().finishDecoding();
     if (s.renderer) s.renderer->render(s.lastFrame, {s.frame, s.scale, s.offset});
     s.graveyard.clear();
     ReleasePool::shared().drain();
