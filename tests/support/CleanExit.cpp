@@ -25,6 +25,9 @@ const bool kEnvironment = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("POMELDY_ASSETS", POMELDY_TEST_ASSETS, 0);
+    // The GL driver's shader cache writes from a thread of its own that may still run at exit,
+    // where the leak checker's tracer then crashes; nor should tests fill the user's cache.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     return true;
 }();
 
