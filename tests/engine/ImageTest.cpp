@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <string>
@@ -60,6 +61,44 @@ TEST(ImageTest, DecodesEveryKindOfPngToPremultipliedRowsFromTheTop) {
         EXPECT_EQ(image.height, c.height);
         EXPECT_EQ(image.pixels, c.pixels);
     }
+}
+
+// Every colour under every alpha, against the rounded product: the decoder premultiplies a
+// whole word at a time, and one lane carrying into the next would show here.
+TEST(ImageTest, PremultipliesEveryColourUnderEveryAlphaToTheRoundedProduct) {
+    constexpr int kSide = 256;
+    Pixels straight;
+    for (int a = 0; a < kSide; ++a) {
+        for (int c = 0; c < kSide; ++c) {
+            const auto v = static_cast<std::uint8_t>(c);
+            straight.insert(straight.end(),
+                            {v, static_cast<std::uint8_t>(255 - c),
+                             static_cast<std::uint8_t>(c ^ 0x5a), static_cast<std::uint8_t>(a)});
+        }
+    }
+    png_image spec{};
+    spec.version = PNG_IMAGE_VERSION;
+    spec.width = kSide;
+    spec.height = kSide;
+    spec.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&spec, nullptr, &size, 0, straight.data(), 0, nullptr));
+    std::string file(size, '\0');
+    ASSERT_TRUE(
+        png_image_write_to_memory(&spec, file.data(), &size, 0, straight.data(), 0, nullptr));
+
+    eng::Image image = decode(file);
+    ASSERT_EQ(image.pixels.size(), straight.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const unsigned a = straight[i | 3];
+        const unsigned want = i % 4 == 3 ? a : (straight[i] * a + 127) / 255;
+        if (image.pixels[i] != want && ++wrong <= 5) {
+            ADD_FAILURE() << "byte " << i % 4 << " of " << unsigned{straight[i]} << " under " << a
+                          << ": " << unsigned{image.pixels[i]} << ", not " << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(ImageTest, SavedFileReadsBackTheSamePixels) {

@@ -114,7 +114,8 @@ class Skeleton(Rule):
         lines = [f"page {page_name} {page.width} {page.height}"]
         lines += [f"region {n} {x} {y} {w} {h}" for n, (x, y, w, h) in sorted(rects.items())]
         document = dict(rig, format=1)
-        text = json.dumps(document, indent=1, sort_keys=True) + "\n"
+        # Without spaces: a scene parses every skeleton it shows while it is built.
+        text = json.dumps(document, separators=(",", ":"), sort_keys=True) + "\n"
         write_bytes(out / (self.base + ".json"), text.encode())
         write_bytes(out / (self.base + ".atlas"), ("\n".join(lines) + "\n").encode())
         pngio.save(page, out / (self.base + ".png"))

@@ -2,12 +2,13 @@
 
 import json
 import subprocess
+import zlib
 
 import numpy as np
 import pytest
 from PIL import Image
 
-from tool import abc, audio, midi, runner
+from tool import abc, audio, midi, pngio, runner
 from tool.rules.glyphs import PRINTABLE, read_fnt
 
 from .conftest import square
@@ -183,3 +184,19 @@ def test_a_variant_plays_the_same_notes_faster_and_higher_but_not_the_drums(tmp_
     assert [n + 2 for s, n in notes[0] if s == tune] == [n for s, n in notes[1] if s == tune]
     assert [n for s, n in notes[0] if s == drums] == [n for s, n in notes[1] if s == drums]
     assert programs == {56}
+
+
+def test_pictures_come_back_exactly_and_only_with_filters_cheap_to_undo():
+    rng = np.random.default_rng(7)
+    noise = rng.integers(0, 256, (37, 29, 4), dtype=np.uint8)
+    ramp = np.zeros((40, 33, 4), dtype=np.uint8)
+    ramp[..., 0] = np.arange(33)[None, :] * 7
+    ramp[..., 1] = np.arange(40)[:, None] * 5
+    ramp[..., 3] = 255
+    for pixels in (noise, ramp, np.zeros((1, 1, 4), dtype=np.uint8)):
+        data = pngio.encode(Image.fromarray(pixels, "RGBA"))
+        assert np.array_equal(np.asarray(pngio.decode(data)), pixels)
+        idat = data[data.index(b"IDAT") + 4 :]
+        h, w = pixels.shape[:2]
+        rows = zlib.decompressobj().decompress(idat)[: h * (w * 4 + 1)]
+        assert {rows[y * (w * 4 + 1)] for y in range(h)} <= {0, 1, 2}

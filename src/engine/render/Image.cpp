@@ -1,7 +1,9 @@
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -68,12 +70,25 @@ bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_byte
     return true;
 }
 
+// Straight alpha to premultiplied, exactly (c * a + 127) / 255 for each colour, a pixel as one
+// word with red and blue side by side in it. Branch-free, so that the compiler can take many
+// pixels a step: every picture of a scene passes through here while the scene is built.
 void premultiply(std::vector<std::uint8_t>& pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += kChannels) {
-        const unsigned a = pixels[i + 3];
-        // Most pixels are opaque, which the product leaves as they are, or clear.
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) pixels[i + c] = a == 0 ? 0 : (pixels[i + c] * a + 127) / 255;
+    static_assert(std::endian::native == std::endian::little, "alpha is the word's top byte");
+    const std::size_t count = pixels.size() / kChannels;
+    std::uint8_t* at = pixels.data();
+    for (std::size_t i = 0; i < count; ++i, at += kChannels) {
+        std::uint32_t p;
+        std::memcpy(&p, at, sizeof p);
+        const std::uint32_t a = p >> 24;
+        // (t + t / 256) / 256 with t = c * a + 128 is the rounded quotient by 255; a lane of
+        // 16 bits holds it without carrying into the next.
+        std::uint32_t rb = (p & 0x00FF00FFu) * a + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        std::uint32_t g = ((p >> 8) & 0xFFu) * a + 0x80u;
+        g = ((g + (g >> 8)) >> 8) & 0xFFu;
+        p = rb | (g << 8) | (a << 24);
+        std::memcpy(at, &p, sizeof p);
     }
 }
 
