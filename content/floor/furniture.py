@@ -382,9 +382,16 @@ def _rack(doc, w, h, style):
 
 def showcase(grade):
     """The showcase of a grade (0 to 5): one shelf of four slots, from grade 3 two."""
+    doc = Doc(layout.SHOWCASE_WIDTH, SHOWCASE_HEIGHTS[grade])
+    doc.add(*showcase_parts(doc, grade))
+    return str(doc)
+
+
+def showcase_parts(doc, grade):
+    """The drawing of a grade's showcase, its foot at (width / 2, height), as parts of `doc`:
+    the furniture shop shows the very same case."""
     style = STYLES[grade]
     w, h = layout.SHOWCASE_WIDTH, SHOWCASE_HEIGHTS[grade]
-    doc = Doc(w, h)
     rows = 2 if grade >= 3 else 1
     case_top = _y(h, SHELVES[rows - 1] + 66)
     shelf_y = _y(h, SHELVES[0])
@@ -395,8 +402,7 @@ def showcase(grade):
             _shelf_board(doc, w, shelf_y, style),
             _plinth(doc, w, h, style),
         ]
-        doc.add(*parts)
-        return str(doc)
+        return parts
     parts.append(_glass(doc, 10, case_top + 6, w - 10, shelf_y - 8, style))
     if rows == 2:
         parts.append(_shelf_board(doc, w, _y(h, SHELVES[1]), style))
@@ -423,5 +429,4 @@ def showcase(grade):
         parts.append(_crest(doc, w, case_top, style))
     if style.roof:
         parts.append(_roof(doc, w, case_top))
-    doc.add(*parts)
-    return str(doc)
+    return parts

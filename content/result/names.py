@@ -1,4 +1,5 @@
-"""The 60 dishes' names, Japanese and English, by dish id: the share card's name plates."""
+"""The 60 dishes' names, Japanese and English, by dish id: the share card's name plates; and
+the choice between a Japanese and an English text."""
 
 NAMES = {
     1: ("たまごかけごはん", "Beaten egg on the rice"),
@@ -62,3 +63,7 @@ NAMES = {
     59: ("まめぶ汁", "Mamebu soup"),
     60: ("はまぐりのお吸い物", "Clam clear soup"),
 }
+
+
+def words(language, ja, en):
+    return ja if language == "ja" else en

@@ -6,7 +6,7 @@ steps of the button's height and 12, the share row from the game area's right ed
 the balloon at (502, 818) and the puffs at (280, 793), (288, 805) and (303, 811).
 """
 
-from result.assets import round_button
+from result.labels import round_button
 from story import sets
 from tool.kit import button, lettering, palette, panel, rooms, shapes
 from tool.kit.kitchen import bilingual, single, title_plate

@@ -1,18 +1,24 @@
 """The furniture sheet: the table set and the showcases grade by grade, 170 px cells in rows
-of four by offer id, each standing on the cell's floor with a ground shadow."""
+of four by offer id, each standing on the cell's floor with a ground shadow.
+
+A showcase here is the very case the floor shows at the grade the offer gives (a new one comes
+at grade 0, an upgrade of grade g gives g + 1), shrunk to the cell, a dish in each slot."""
 
 import math
 
-from tool.kit import motifs, palette, shapes
+from floor import furniture as floor_furniture
+from floor import layout as floor_layout
+
+from tool.kit import motifs, palette
 from tool.kit.shade import ground_shadow, shaded
 from tool.kit.svg import Doc, el, group
 
 from .common import INK
 
 CELL = (170, 170)
-STEEL, STEEL_SHADE, STEEL_LIGHT = "#CBD5DC", "#9AA8B2", "#EEF3F6"
-GLASS = "#D6F0F5"
-GILT, GILT_SHADE = "#F2CB62", "#C9952F"
+CASE_SCALE = 0.6  # the floor's showcase, 250 wide, to the cell's 150
+DISH_WIDTH = 52  # a dish on the floor's shelves, in the floor's units
+NEW_SHOWCASE = 1  # the offer of a second showcase; the upgrades follow, of grade 0 to 5
 DISHES = ["dish-egg", "dish-salmon", "dish-roe", "dish-cutlet", "dish-beef", "dish-tempura",
           "dish-ochazuke", "dish-miso"]  # fmt: skip
 
@@ -50,125 +56,28 @@ def table_set(doc):
     )
 
 
-def board(doc):
-    """Grade 0's 'showcase': a plain wooden board on two trestles."""
-    w, h = CELL
-    top = h - 70
-    parts = [ground_shadow(w / 2 + 6, h - 18, 70, 8)]
-    for x in (34, w - 34):
-        parts.append(
-            el(
-                "path",
-                d=f"M{x - 12} {h - 20}L{x} {top + 10}L{x + 12} {h - 20}",
-                fill="none",
-                stroke=palette.WOOD_DARK,
-                stroke_width=5,
-            )
-        )
-    plank = shapes.slab(12, top, w - 24, 16, 4)
-    parts.append(
-        shaded(doc, plank, palette.WOOD_LIGHT, palette.WOOD_SHADE, line=2.3, shift=(-2, -3))
-    )
-    parts.append(
-        el(
-            "path",
-            d=f"M22 {top + 6}Q60 {top + 4} 90 {top + 7}",
-            fill="none",
-            stroke=palette.WOOD,
-            stroke_width=1.4,
-        )
-    )
-    for i, x in enumerate((52, 118)):
-        parts.append(bowl(doc, i, x, top + 2, 0.26))
-    return group(*parts)
-
-
-def case(
-    doc,
-    w,
-    h,
-    x0,
-    floor,
-    frame,
-    frame_shade,
-    tiers,
-    inner=GLASS,
-    trim=None,
-    dishes=3,
-    legs=True,
-    glow=None,
-):
-    """A glass showcase `w` x `h` standing on `floor`, with `tiers` shelves of dishes."""
-    top = floor - h
-    parts = [ground_shadow(x0 + w / 2 + 8, floor - 2, w / 2 + 6, 8)]
-    if legs:
-        for x in (x0 + 8, x0 + w - 14):
-            parts.append(
-                el(
-                    "rect",
-                    x=x,
-                    y=floor - 12,
-                    width=6,
-                    height=12,
-                    fill=frame_shade,
-                    stroke=INK,
-                    stroke_width=1.6,
-                )
-            )
-        body_bottom = floor - 10
-    else:
-        body_bottom = floor
-    body = shapes.slab(x0, top, w, body_bottom - top, 8)
-    parts.append(shaded(doc, body, frame, frame_shade, line=2.3, shift=(-2, -3)))
-    window = shapes.slab(x0 + 8, top + 8, w - 16, body_bottom - top - 30, 5)
-    parts.append(el("path", d=window, fill=glow or inner, stroke=INK, stroke_width=1.8))
-    tier_h = (body_bottom - top - 30) / tiers
-    n = 0
-    for t in range(tiers):
-        shelf_y = top + 8 + tier_h * (t + 1)
-        if t < tiers - 1:
-            parts.append(
-                el(
-                    "path",
-                    d=f"M{x0 + 8} {shelf_y}H{x0 + w - 8}",
-                    stroke=frame_shade,
-                    stroke_width=3,
-                )
-            )
-        for k in range(dishes):
-            x = x0 + 8 + (w - 16) * (k + 0.5) / dishes
-            parts.append(bowl(doc, n, x, shelf_y - 2, min(0.22, tier_h / 150)))
-            n += 1
-    for k in range(3):
-        gx = x0 + 18 + k * (w - 30) / 3
-        parts.append(
-            el(
-                "path",
-                d=f"M{gx} {body_bottom - 24}L{gx + 14} {top + 10}",
-                stroke=palette.WHITE,
-                stroke_width=3,
-                opacity=0.55,
-            )
-        )
-    parts.append(
-        el(
-            "path",
-            d=shapes.slab(x0 + 10, body_bottom - 18, w - 20, 10, 4),
-            fill=palette.tint(frame, 0.3),
-            stroke=INK,
-            stroke_width=1.4,
-        )
-    )
-    if trim:
-        parts.append(
-            el(
-                "path",
-                d=shapes.slab(x0 - 3, top - 4, w + 6, 9, 4),
-                fill=trim,
-                stroke=INK,
-                stroke_width=1.8,
-            )
-        )
+def showcase(doc, grade, floor):
+    """The floor's showcase of a grade, its foot on the cell's floor at the middle, with the
+    sheet's dishes standing in the slots where the floor puts its dishes."""
+    w = CELL[0]
+    case_w, case_h = floor_layout.SHOWCASE_WIDTH, floor_furniture.SHOWCASE_HEIGHTS[grade]
+    left = (w - case_w * CASE_SCALE) / 2
+    top = floor - case_h * CASE_SCALE
+    parts = [
+        ground_shadow(w / 2 + 6, floor - 2, case_w * CASE_SCALE / 2 + 6, 8),
+        group(
+            *floor_furniture.showcase_parts(doc, grade),
+            transform=f"translate({left:.1f} {top:.1f}) scale({CASE_SCALE})",
+        ),
+    ]
+    # The slots in the floor's units, from the case's left and up from its foot; a dish
+    # stands on its shelf with its middle at the row's height.
+    centre = case_w / 2
+    base = floor_layout.SHOWCASE_Y
+    size = DISH_WIDTH * CASE_SCALE / 128
+    for n, (x, y) in enumerate(floor_layout.showcase_slots(centre, grade)):
+        foot = y - base - DISH_WIDTH / 2 + 2
+        parts.append(bowl(doc, n, left + x * CASE_SCALE, floor - foot * CASE_SCALE, size))
     return group(*parts)
 
 
@@ -198,58 +107,23 @@ def picture(n):
     floor = h - 16
     if n == 0:
         doc.add(ground_shadow(w / 2 + 6, h - 16, 72, 9), table_set(doc))
-    elif n == 1:
-        doc.add(board(doc))
-    elif n == 2:
-        doc.add(case(doc, 140, 92, 15, floor, palette.WOOD, palette.WOOD_DARK, 1))
-    elif n == 3:
-        doc.add(case(doc, 116, 96, 27, floor, STEEL, STEEL_SHADE, 1, dishes=2))
-    elif n == 4:
-        doc.add(case(doc, 128, 128, 21, floor, STEEL, STEEL_SHADE, 2, dishes=3))
-    elif n == 5:
-        doc.add(
-            case(doc, 148, 138, 11, floor, STEEL, STEEL_SHADE, 2, glow="#FFEBC2"),
-            steam(50, 22),
-            steam(84, 18),
-            steam(118, 22),
-        )
+        return str(doc)
+    grade = min(n - NEW_SHOWCASE, len(floor_furniture.SHOWCASE_HEIGHTS) - 1)
+    doc.add(showcase(doc, grade, floor))
+    if n == 5:
+        # The case that keeps its dishes warm.
+        doc.add(steam(38, 40), steam(85, 28), steam(132, 40))
     elif n == 6:
+        doc.add(sparkle(14, 30, 1.2), sparkle(156, 40, 0.9), sparkle(146, 14, 0.6, palette.WHITE))
+    elif n == 7:
+        # The upgrade past the top grade: the same top case with the shop's rosette; nothing
+        # is above it.
         doc.add(
-            case(
-                doc, 150, 140, 10, floor, STEEL_LIGHT, STEEL, 2, glow="#FFF1D6", trim=palette.YOLK
-            ),
-            sparkle(22, 24, 1.2),
-            sparkle(150, 34, 0.9),
-            sparkle(136, 12, 0.6, palette.WHITE),
-        )
-    else:
-        # The upgrade past the top grade: the same premium showcase, gilded and crowned, with
-        # the shop's rosette: nothing is above it.
-        doc.add(
-            case(doc, 150, 118, 10, floor, GILT, GILT_SHADE, 2, glow="#FFF1D6", trim=STEEL_LIGHT),
-            crown(doc, w / 2, floor - 120),
-            rosette(doc, 138, floor - 22),
-            sparkle(18, 40, 1.1),
-            sparkle(150, 22, 0.8, palette.WHITE),
+            rosette(doc, 150, 62),
+            sparkle(14, 30, 1.1),
+            sparkle(156, 16, 0.8, palette.WHITE),
         )
     return str(doc)
-
-
-def crown(doc, cx, base):
-    """A three-pointed gold crown sitting on a lid at `base`, a jewel on each point."""
-    d = (
-        f"M{cx - 28} {base}L{cx - 32} {base - 18}L{cx - 15} {base - 8}L{cx} {base - 24}"
-        f"L{cx + 15} {base - 8}L{cx + 32} {base - 18}L{cx + 28} {base}Z"
-    )
-    parts = [shaded(doc, d, palette.YOLK, palette.YOLK_SHADE, line=2, shift=(-1, -2))]
-    for x, y, colour in ((cx - 32, base - 20, palette.VERMILION), (cx, base - 26, palette.SEA),
-                         (cx + 32, base - 20, palette.VERMILION)):  # fmt: skip
-        parts.append(el("circle", cx=x, cy=y, r=3.5, fill=colour, stroke=INK, stroke_width=1.4))
-    parts.append(
-        el("path", d=shapes.slab(cx - 29, base - 6, 58, 6, 3), fill=GILT_SHADE, stroke=INK,
-           stroke_width=1.4)
-    )  # fmt: skip
-    return group(*parts)
 
 
 def rosette(doc, cx, cy):

@@ -1,6 +1,8 @@
 """The speech box: its background, and one atlas of the speakers' faces, their name plates in
 both languages and the "tap to go on" mark.
 
+A line that nobody speaks covers the speaker's arch with the narration frame, a storybook.
+
 The layer loads this one atlas whatever the language and picks each plate's frame by language,
 so the Japanese and English plates are frames of their own here, not a twin atlas. The ending's
 box loads the same frames from an atlas of its own name.
@@ -98,7 +100,11 @@ def plate(name, caption, colours):
 FRAMES = (
     faces_of_the_cast()
     + plates()
-    + [frame("speak_next.png", composed("next", speech.next_mark()), size=speech.NEXT)]
+    + [
+        frame("speak_next.png", composed("next", speech.next_mark()), size=speech.NEXT),
+        # Laid over the box for a line nobody speaks, at the box's own size and place.
+        frame("speak_narration.png", composed("narration", speech.narration()), size=speech.BOX),
+    ]
 )
 
 OUTPUTS = [

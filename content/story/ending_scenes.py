@@ -494,6 +494,23 @@ PARADE = [
 ]
 LINE_UP = {"emi": -60, "maid": 60, "farmer": -250, "max": -160, "cook": 160, "pig": 260}
 WALK_SECONDS = 11.0
+WALK_FROM, VIEW, FIGURE_HALF = 480.0, 360.0, 70.0  # a walk's start, the widest view, a figure
+
+
+def _walk(start):
+    """Where a walker of the parade stands along the street: from the right to the left."""
+    return poses((0, WALK_FROM), (start, WALK_FROM), (start + WALK_SECONDS, -WALK_FROM))
+
+
+def _in_view(actor):
+    """When a walker of the parade comes into the widest view and when it has left it."""
+    start = next(t for n, _, t in PARADE if n == actor)
+    walk = _walk(start)
+    times = [start + i / 100 for i in range(int(WALK_SECONDS * 100) + 1)]
+    seen = [t for t in times if abs(walk(t)) < VIEW + FIGURE_HALF]
+    return seen[0], seen[-1]
+
+
 TITLE_HOLD = 820.0  # the title's rise at the start: its card whole in the upper sky
 # Where each memory hangs in the sky (its centre, up from the foot of the screen).
 MEMORIES = {"chocolate": 540, "badge2": 600, "fridge": 600, "badge5": 640, "bowl": 620,
@@ -504,7 +521,7 @@ def _cards():
     return [
         ("title", ending_sets.card(["ポメルディ", "Pomeldy"], 460, 140), (460, 140), 0.0),
         ("chocolate", props.chocolate_stack(), (140, 110), 6.0),
-        ("shopfront", sets.shop_front(), (380, 300), 12.0),
+        ("shopfront", sets.shop_front(), (380, 300), 10.0),
         ("badge2", props.rank_badge(number="2"), (110, 140), 22.0),
         ("fridge", sets.fridge(), (120, 210), 30.0),
         ("badge5", props.rank_badge(number="5"), (110, 140), 38.0),
@@ -541,11 +558,17 @@ def endroll():
                 keys = [(0, TITLE_HOLD), (4.0, TITLE_HOLD, "in"), (4.0 + CARD_RISE, float(top))]
                 m.fade(name, poses((0, 0.0), (1.0, 1.0)))
             elif name == "shopfront":
-                # The empty shop that became the diner comes along the street and stands
-                # behind Reika's walk before it goes on.
+                # The empty shop that became the diner comes along the street while Emi
+                # leaves, and stands still while Reika walks by in front of it on the road;
+                # once she has gone it goes on, before the maid comes. Nothing moves beside her.
                 street = 200.0 + 160 + size[1] / 2 - 6
-                m.move(name, poses((0, 700.0), (start, 700.0), (start + 4.0, 0.0, "out"),
-                                   (end, 0.0, "in"), (end + 4.0, -700.0)), street)  # fmt: skip
+                _, gone = _in_view("emi")
+                came, left = _in_view("reika")
+                next_came, _ = _in_view("maid")
+                arrive = max(start, gone - 3.0)
+                stay = poses((0, 700.0), (arrive, 700.0), (came - 0.5, 0.0), (left + 0.2, 0.0),
+                             (next_came - 0.2, -700.0))  # fmt: skip
+                m.move(name, stay, street)
                 continue
             elif name in MEMORIES:
                 # A memory shows in the sky, drifts a little and fades again: looked back at,
@@ -568,7 +591,7 @@ def endroll():
         step = Curve(lambda t: 8 * abs(math.sin(math.pi * t / 0.4)) if start <= t <= end else 0)
 
         def walk(m, p):
-            m.move("root", poses((0, 480.0), (start, 480.0), (end, -480.0)), step)
+            m.move("root", _walk(start), step)
 
         return walk
 

@@ -126,6 +126,102 @@ def background():
     return str(doc)
 
 
+def _book(doc, cx, cy):
+    """An open storybook with a ribbon marker, a little bowl drawn on its left page."""
+    left_page = (
+        f"M{cx} {cy - 17}C{cx - 12} {cy - 26} {cx - 32} {cy - 27} {cx - 46} {cy - 21}"
+        f"L{cx - 46} {cy + 19}C{cx - 32} {cy + 13} {cx - 12} {cy + 14} {cx} {cy + 23}Z"
+    )
+    right_page = (
+        f"M{cx} {cy - 17}C{cx + 12} {cy - 26} {cx + 32} {cy - 27} {cx + 46} {cy - 21}"
+        f"L{cx + 46} {cy + 19}C{cx + 32} {cy + 13} {cx + 12} {cy + 14} {cx} {cy + 23}Z"
+    )
+    cover = (
+        f"M{cx} {cy - 12}L{cx - 51} {cy - 17}L{cx - 51} {cy + 25}"
+        f"C{cx - 34} {cy + 20} {cx - 14} {cy + 21} {cx} {cy + 30}"
+        f"C{cx + 14} {cy + 21} {cx + 34} {cy + 20} {cx + 51} {cy + 25}L{cx + 51} {cy - 17}Z"
+    )
+    ribbon = (
+        f"M{cx + 1} {cy + 20}L{cx + 5} {cy + 42}L{cx + 9} {cy + 37}L{cx + 13} {cy + 41}"
+        f"L{cx + 6} {cy + 19}Z"
+    )
+    words = "".join(
+        f"M{cx + 10} {cy - 12 + 9 * i}Q{cx + 24} {cy - 15 + 9 * i} {cx + 38 - 6 * (i == 3)} "
+        f"{cy - 14 + 9 * i}"
+        for i in range(4)
+    )
+    bowl = (
+        f"M{cx - 37} {cy - 3}H{cx - 11}C{cx - 12} {cy + 6} {cx - 18} {cy + 10} {cx - 24} {cy + 10}"
+        f"C{cx - 30} {cy + 10} {cx - 36} {cy + 6} {cx - 37} {cy - 3}Z"
+    )
+    rice = f"M{cx - 35} {cy - 3}C{cx - 33} {cy - 12} {cx - 15} {cy - 12} {cx - 13} {cy - 3}Z"
+    steam = f"M{cx - 28} {cy - 15}q-3 -4 0 -8M{cx - 20} {cy - 15}q-3 -4 0 -8"
+    page_line = palette.mix(palette.WOOD_LIGHT, palette.CREAM_LIGHT, 0.3)
+    return group(
+        el("ellipse", cx=cx, cy=cy + 33, rx=50, ry=5, fill=palette.INK, opacity=0.15),
+        shaded(doc, ribbon, palette.VERMILION, palette.VERMILION_SHADE, line=1.6, shift=(0, 0)),
+        shaded(doc, cover, palette.INDIGO_LIGHT, palette.INDIGO, line=LINE_FIGURE, shift=(-2, -3)),
+        shaded(doc, left_page, palette.CREAM_LIGHT, palette.PAPER, line=1.8, shift=(-3, -3)),
+        shaded(doc, right_page, palette.CREAM_LIGHT, palette.PAPER, line=1.8, shift=(-3, -3)),
+        el("path", d=words, fill="none", stroke=page_line, stroke_width=2.2),
+        el("path", d=rice, fill=palette.WHITE, stroke=palette.INK, stroke_width=1.4),
+        el("path", d=bowl, fill=palette.VERMILION, stroke=palette.INK, stroke_width=1.4),
+        el("path", d=steam, fill="none", stroke=page_line, stroke_width=1.8),
+        el("path", d=f"M{cx} {cy - 15}V{cy + 21}", stroke=palette.WOOD, stroke_width=1.4),
+    )
+
+
+def _sprig(cx, cy):
+    """A cherry twig leaning out from behind the book, and petals falling from it."""
+    twig = f"M{cx + 26} {cy - 14}C{cx + 30} {cy - 40} {cx + 22} {cy - 60} {cx + 8} {cy - 76}"
+    side = f"M{cx + 27} {cy - 40}C{cx + 36} {cy - 48} {cx + 42} {cy - 56} {cx + 42} {cy - 66}"
+    return group(
+        el("path", d=twig + side, fill="none", stroke=palette.INK, stroke_width=5),
+        el("path", d=twig + side, fill="none", stroke=palette.WOOD_DARK, stroke_width=2.6),
+        blossom(cx + 8, cy - 78, 1.05, palette.SAKURA, turn=10),
+        blossom(cx + 42, cy - 68, 0.85, palette.SAKURA_LIGHT, turn=34),
+        blossom(cx + 22, cy - 56, 0.6, palette.SAKURA, turn=60),
+        blossom(cx - 30, cy - 62, 0.45, palette.SAKURA_LIGHT, turn=20),
+        blossom(cx - 40, cy - 40, 0.35, palette.SAKURA, turn=50),
+    )
+
+
+def stage_cover():
+    """The speaker's arch and its ledge painted over in the card's own cream."""
+    cx, bottom = FACE_FOOT
+    left, right, top = cx - STAGE_WIDTH / 2, cx + STAGE_WIDTH / 2, STAGE_TOP
+    r = STAGE_WIDTH / 2
+    k = r * 0.45
+    x0, y0, x1, y1 = left, _y(top), right, _y(bottom)
+    arch = (
+        f"M{x0} {y1}V{y0 + r}C{x0} {y0 + k} {x0 + k} {y0} {x0 + r} {y0}"
+        f"C{x1 - k} {y0} {x1} {y0 + k} {x1} {y0 + r}V{y1}Z"
+    )
+    # The ledge reaches 4 past the arch on each side and hangs LEDGE below its foot. The cover
+    # reaches a few units past it, so that no edge of it shows when the box is drawn larger;
+    # on the left it stops short of the card's border.
+    reach = 3.0
+    inner = CARD[0] + 1.2
+    if x0 - 4 - 0.8 <= inner:
+        raise KitError("the narration's cover would leave the speech box's card")
+    left, right = max(inner, x0 - 4 - reach), x1 + 4 + reach
+    ledge = f"M{left} {y1 - 2}H{right}V{y1 + LEDGE + reach}H{left}Z"
+    return group(
+        el("path", d=arch, fill=palette.CREAM_LIGHT, stroke=palette.CREAM_LIGHT, stroke_width=6),
+        el("path", d=ledge, fill=palette.CREAM_LIGHT),
+    )
+
+
+def narration():
+    """The box for a line nobody speaks, laid over it: no arch, and where a speaker would
+    stand an open storybook under a cherry twig."""
+    doc = Doc(*BOX)
+    cx, bottom = FACE_FOOT
+    at = _y(bottom + 76)
+    doc.add(stage_cover(), _sprig(cx, at), _book(doc, cx, at))
+    return str(doc)
+
+
 def name_plate(caption, colour, shade=None, size=20):
     """A speaker's name, outlined white on a slab of the speaker's colour; shrinks to fit."""
     w, h = PLATE

@@ -4,10 +4,12 @@ must fit, and an atlas that holds every frame the box asks for."""
 from pathlib import Path
 
 import pytest
+from PIL import Image, ImageColor
 
 from tool import manifest, svg
 from tool.errors import KitError
-from tool.kit import portrait, speech
+from tool.kit import palette, portrait, speech
+from tool.kit.svg import Doc
 from tool.sources import TextSource
 
 CONTENT = Path(__file__).resolve().parents[2]
@@ -66,6 +68,29 @@ def test_a_name_plate_shrinks_its_caption_or_refuses_it(caption, fits):
             speech.name_plate(caption, "#E2543A")
 
 
+def test_the_narration_paints_the_speakers_arch_over_in_the_cards_cream():
+    box = svg.render(TextSource("box", speech.background())).convert("RGBA")
+    cover = Doc(*speech.BOX)
+    cover.add(speech.stage_cover())
+    cover = svg.render(TextSource("cover", str(cover))).convert("RGBA")
+    covered = Image.alpha_composite(box, cover)
+    cx, foot = speech.FACE_FOOT
+    half, height = speech.STAGE_WIDTH / 2, speech.BOX[1]
+    # From above the arch's top to below its ledge, a little past either side.
+    stage = (int(cx - half - 4), int(height - speech.STAGE_TOP - 2),
+             int(cx + half + 5), int(height - foot + speech.LEDGE + 2))  # fmt: skip
+    cream = ImageColor.getrgb(palette.CREAM_LIGHT) + (255,)
+
+    def furthest(image):
+        """How far the stage's colours stray from the card's cream, at most, in one channel."""
+        found = image.crop(stage).getcolors(1 << 20)
+        return max(abs(a - b) for _, colour in found for a, b in zip(colour, cream))
+
+    # Blending leaves a step of rounding, no more: nothing of the arch shows.
+    assert furthest(box) > 20
+    assert furthest(covered) <= 2
+
+
 FACES = (
     [
         f"speak_character_{who}_{n}.png"
@@ -89,5 +114,6 @@ def test_the_speech_atlases_hold_every_frame_the_box_asks_for_in_one_page_each()
     for rule in atlases.values():
         assert rule.outputs() == [rule.base + ".png", rule.base + ".plist"]
         sizes = {f.name: f.size for f in rule.frames}
-        assert set(sizes) == set(FACES + PLATES + ["speak_next.png"])
+        assert set(sizes) == set(FACES + PLATES + ["speak_next.png", "speak_narration.png"])
         assert {sizes[name] for name in FACES} == {portrait.SIZE}
+        assert sizes["speak_narration.png"] == speech.BOX

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/action/Action.h"
 #include "engine/system/Language.h"
 #include "ui/system/MySounds.h"
 
@@ -12,6 +13,8 @@ constexpr int kSkeletonZ = 1;
 constexpr int kOverlayZ = 3;
 constexpr const char* kJapaneseSkin = "japanese";
 constexpr const char* kEnglishSkin = "english";
+// The bubble's own parts fade in and out in this time.
+constexpr float kNarrationFade = 0.3f;
 
 std::string withExtension(const char* stem, const char* extension) {
     return std::string(stem) + extension;
@@ -109,7 +112,32 @@ bool MyStorySpeakLayer::playAnimation(const char* name, bool loop) {
 
 void MyStorySpeakLayer::playStep(const MyStoryStep& step, MySpeakNextAction& record) {
     step.line.sayOn(*getSpeakLayer(), m_language);
+    showNarration(isUnnamed(step.line.speaker));
     playStage(step, record);
+}
+
+eng::Sprite* MyStorySpeakLayer::getNarration() const {
+    MySpeakLayer* bubble = getSpeakLayer();
+    return bubble ? dynamic_cast<eng::Sprite*>(bubble->getChildByTag(kNarrationTag)) : nullptr;
+}
+
+void MyStorySpeakLayer::showNarration(bool unnamed) {
+    MySpeakLayer* bubble = getSpeakLayer();
+    if (!unnamed || bubble == nullptr) return;
+    eng::Sprite* narration = getNarration();
+    if (narration == nullptr) {
+        narration = eng::Sprite::createWithSpriteFrameName(kNarrationFrame);
+        eng::Sprite* box = bubble->getBackground();
+        if (narration == nullptr || box == nullptr) return;
+        // Over the box and under the bubble's face, plate and words, at the box's own place.
+        narration->setAnchorPoint(box->anchorPoint());
+        narration->setPosition(box->position());
+        bubble->addChild(narration, 0, kNarrationTag);
+    }
+    narration->stopAllActions();
+    narration->setOpacity(0);
+    narration->setVisible(true);
+    narration->runAction(eng::fadeIn(kNarrationFade));
 }
 
 void MyStorySpeakLayer::playStage(const MyStoryStep& step, MySpeakNextAction& record) {
@@ -180,4 +208,13 @@ void MyStorySpeakLayer::onCompleteFadeIn() {
     MySpeakDialogueLayer::onCompleteFadeIn();
 }
 
-void MyStorySpeakLayer::onTalkAdvanced(int) { MySounds::playEffect(MySounds::kCursor); }
+void MyStorySpeakLayer::onTalkAdvanced(int) {
+    MySounds::playEffect(MySounds::kCursor);
+    // The narration goes with the words it came with; the next line shows it again if it is
+    // nobody's too.
+    eng::Sprite* narration = getNarration();
+    if (narration && narration->isVisible()) {
+        narration->stopAllActions();
+        narration->runAction(eng::sequence({eng::fadeOut(kNarrationFade), eng::hide()}));
+    }
+}

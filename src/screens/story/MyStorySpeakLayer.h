@@ -28,6 +28,10 @@ public:
     static constexpr const char* kBackground = "image/opening_background_001.png";
     static constexpr eng::Vec2 kBubbleAt{0, 15};
     static constexpr int kBubbleZ = 4;
+    // Laid over the bubble's box for a line nobody speaks, so that the speaker's empty arch
+    // doesn't show: a frame of the bubble's atlas at the box's size, found on the bubble by tag.
+    static constexpr const char* kNarrationFrame = "speak_narration.png";
+    static constexpr int kNarrationTag = 7100;
 
     MyStorySpeakLayer();
 
@@ -56,6 +60,8 @@ public:
     bool playAnimation(const char* name, bool loop);
 
     eng::SkeletonNode* getSkeleton() const { return m_skeleton; }
+    // The narration picture on the bubble; null until a line nobody speaks has shown it.
+    eng::Sprite* getNarration() const;
     eng::Sprite* getBackgroundPicture() const { return m_background; }
     eng::Sprite* getOverlayPicture() const { return m_overlay; }
     int getLanguage() const { return m_language; }
@@ -98,6 +104,8 @@ protected:
 private:
     bool initStage(eng::Size size, bool overlayVisible);
     void enableTouch();
+    // A line nobody speaks fades the narration picture in with its words.
+    void showNarration(bool unnamed);
     // Arms the record's animation-end action of a step.
     void armAtEnd(const MyStoryAtEnd& atEnd, MySpeakNextAction& record);
 

@@ -60,6 +60,10 @@ struct MyStoryStep {
     MyStoryCues cues{};
 };
 
+// A line nobody speaks: no face and no name plate, so the story lays its narration picture over
+// the speaker's place.
+constexpr bool isUnnamed(const MySpeaker& speaker) { return speaker.apply == noFace(0).apply; }
+
 // Shorthands that make the tables read as a screenplay.
 namespace story {
 

@@ -305,6 +305,34 @@ TEST_P(StoryTest, TheRankSixPanSizzlesOnceUntilEmiTastes) {
     EXPECT_TRUE(stopped);
 }
 
+TEST_P(StoryTest, ALineNobodySpeaksCoversTheSpeakersPlaceAndTheNextSpeakerUncoversIt) {
+    // Rank 6 begins with a line nobody speaks, then Emi's.
+    manager.getSceneParameter().add(SceneRankup::kRankKey, 6);
+    manager.changeScene(kSceneRankup, false);
+    seconds(3);
+    auto* rankup = dynamic_cast<SceneRankup*>(manager.getCurrentScene());
+    ASSERT_NE(rankup, nullptr);
+    MyRankupSpeakLayer* layer = rankup->getStoryLayer();
+    MySpeakLayer* bubble = layer->getSpeakLayer();
+    eng::Sprite* narration = layer->getNarration();
+    ASSERT_NE(narration, nullptr);
+    EXPECT_TRUE(narration->isVisible());
+    EXPECT_EQ(narration->opacity(), 255);
+    EXPECT_FALSE(bubble->getFace()->isVisible());
+    // Laid exactly over the box, under the words.
+    EXPECT_EQ(narration->contentSize().width, bubble->getBackground()->contentSize().width);
+    EXPECT_EQ(narration->contentSize().height, bubble->getBackground()->contentSize().height);
+    EXPECT_EQ(narration->position().x, bubble->getBackground()->position().x);
+    EXPECT_EQ(narration->position().y, bubble->getBackground()->position().y);
+    EXPECT_LT(narration->zOrder(), bubble->getText()->zOrder());
+
+    tapAt({360, 200});
+    seconds(1);
+    EXPECT_FALSE(narration->isVisible());
+    EXPECT_TRUE(bubble->getFace()->isVisible());
+    EXPECT_EQ(bubble->getFace()->opacity(), 255);
+}
+
 TEST(StoryTimingTest, TheScenesKeepTheirTimes) {
     EXPECT_LT(lengthsOf("skeleton/rank4_1")["scene1"], 3.6f);
     const std::vector<float> fry = eventTimes("skeleton/rank6_1", "scene0", "fry_start");

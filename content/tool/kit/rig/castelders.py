@@ -146,25 +146,38 @@ class MaxViews:
     ear = True
 
     def hair_side(self):
+        """The quiff rolls up from the crown and overhangs the brow in a curl; behind it the
+        hair is cut close to the skull, so the crown dips and the ear shows below the sides."""
         c = self._scratch()
-        quiff = smooth(
+        hair_line = smooth(
             pts(
-                "-84,14 -72,-14 -40,-24 0,-18 34,-4 56,24 62,60 56,92 40,100 30,76 16,56 "
-                "-14,44 -44,38 -66,30"
+                "-46,40 -60,30 -76,26 -87,12 -82,-4 -62,-14 -34,-15 -10,-7 4,8 18,20 34,28 "
+                "44,46 47,74 44,98 34,94 22,82 10,74 -2,72 -6,80 -12,76 -14,62 -28,52"
             )
         )
-        shine = "M-66 2Q-30 -16 20 -6M-40 20Q0 10 36 20"
+        curl = "M-70 14Q-80 6 -74 -2Q-66 -8 -60 0Q-58 8 -66 8"
+        shine = "M-60 -2Q-36 -10 -12 -2M-50 12Q-28 6 -4 16M16 34Q30 36 38 50"
         return (
             self._with_defs(
-                c, hair(c, quiff, self.hair, self.hair_shade, strands(shine, "#5E6890", 2.4))
+                c,
+                hair(
+                    c,
+                    hair_line,
+                    self.hair,
+                    self.hair_shade,
+                    strands(shine, "#5E6890", 2.4),
+                    strands(curl, "#2E334E", 2.0),
+                ),
             ),
             None,
         )
 
     def hair_back_view(self):
         c = self._scratch()
-        back = smooth(mirror(pts("0,-10 30,-6 54,18 62,54 58,90 40,110 0,112")))
-        lines = "M-24 10Q-30 60 -14 106M24 10Q30 60 14 106M0 0L0 110"
+        # From behind: the top of the quiff over the crown, the sides cut close above the
+        # ears and combed back to meet at the nape.
+        back = smooth(mirror(pts("0,-12 24,-11 42,-1 51,22 50,58 47,84 40,104 22,112 0,114")))
+        lines = "M-30 6Q-36 56 -6 108M30 6Q36 56 6 108M-12 -4Q-14 40 0 84M12 -4Q14 40 0 84"
         return (
             self._with_defs(
                 c, hair(c, back, self.hair, self.hair_shade, strands(lines, "#2E334E"))
