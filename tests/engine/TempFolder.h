@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -60,7 +61,12 @@ public:
 // folder of this test program's own, so that two runs side by side never write one file.
 inline std::string shotFolder() {
     const char* chosen = std::getenv("POMELDY_SHOTS");
-    if (chosen && *chosen) return chosen;
+    if (chosen && *chosen) {
+        // A folder named for the shots that isn't there yet is made, not a failure of every test.
+        std::error_code ignored;
+        std::filesystem::create_directories(chosen, ignored);
+        return chosen;
+    }
     static const TempFolder own;
     return own.path();
 }

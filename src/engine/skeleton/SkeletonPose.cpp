@@ -41,7 +41,8 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
     : m_data(&data),
       m_skin(&data.defaultSkin()),
       m_bones(data.bones.size()),
-      m_slots(data.slots.size()) {
+      m_slots(data.slots.size()),
+      m_found(data.slots.size()) {
     for (std::size_t i = 0; i < m_bones.size(); ++i) m_bones[i].m_data = &data.bones[i];
     setToSetupPose();
 }
@@ -131,12 +132,19 @@ bool SkeletonPose::setSkin(const std::string& name) {
 const Attachment* SkeletonPose::attachment(std::size_t slot) const {
     const std::string* name = m_slots[slot].picture;
     if (name == nullptr) return nullptr;
+    // The names point into the shared data, which never changes once loaded.
+    Found& last = m_found[slot];
+    if (last.picture == name && last.skin == m_skin) return last.attachment;
+    last = {name, m_skin, nullptr};
     for (const Skin* skin : {m_skin, &m_data->defaultSkin()}) {
         if (slot >= skin->slots.size()) continue;
         auto found = skin->slots[slot].find(*name);
-        if (found != skin->slots[slot].end()) return &found->second;
+        if (found != skin->slots[slot].end()) {
+            last.attachment = &found->second;
+            break;
+        }
     }
-    return nullptr;
+    return last.attachment;
 }
 
 }  // namespace eng

@@ -65,10 +65,19 @@ private:
     void resetBone(Bone& bone);
     void resetSlot(std::size_t slot);
 
+    // The last lookup of each slot: a slot keeps its picture for many frames, and the name
+    // lookup is most of what drawing a skeleton costs a frame.
+    struct Found {
+        const std::string* picture = nullptr;
+        const Skin* skin = nullptr;
+        const Attachment* attachment = nullptr;
+    };
+
     const SkeletonData* m_data;
     const Skin* m_skin;
     std::vector<Bone> m_bones;
     std::vector<SlotState> m_slots;
+    mutable std::vector<Found> m_found;
 };
 
 }  // namespace eng

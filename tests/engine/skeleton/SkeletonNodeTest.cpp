@@ -86,6 +86,7 @@ TEST_F(SkeletonNodeDraw, AnimationMovesTurnsHidesAndFades) {
 
 TEST_F(SkeletonNodeDraw, SkinsFallBackToTheDefaultOne) {
     Ref<SkeletonNode> node = figure();
+    EXPECT_FLOAT_EQ(drawn(node)[1].v1, 0);  // drawn once before, so that a change must tell
     EXPECT_TRUE(node->setSkin("english"));
     std::vector<Quad> quads = drawn(node);
     ASSERT_EQ(quads.size(), 2u);
