@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,12 +35,24 @@ struct SlotData {
 };
 
 // A picture a slot can show: an atlas region placed relative to the slot's bone.
+// A bone's or an attachment's place on its parent: turned by `turn` degrees and scaled, at
+// `at`; mirrored, a bone and all on it face the other way about its own place.
+inline Affine placedOnParent(Vec2 at, float turn, Vec2 scale, bool flipX = false) {
+    constexpr float kRadiansPerDegree = 3.14159265359f / 180;
+    const float r = turn * kRadiansPerDegree;
+    const float c = std::cos(r), s = std::sin(r);
+    const float fx = flipX ? -1.0f : 1.0f;
+    return {fx * c * scale.x, s * scale.x, -fx * s * scale.y, c * scale.y, at.x, at.y};
+}
+
 struct Attachment {
     int region = 0;  // index into the atlas's regions
     Vec2 at;
     float turn = 0;
     Vec2 scale{1, 1};
     Size size;
+    // At, turn and scale as one transform on its bone, worked out once when loaded.
+    Affine placement;
 };
 
 struct Skin {

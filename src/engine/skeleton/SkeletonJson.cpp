@@ -221,6 +221,7 @@ private:
             pairOr(value, "size",
                    {static_cast<float>(region->width), static_cast<float>(region->height)}, where);
         out.size = Size(size.x, size.y) * m_scale;
+        out.placement = placedOnParent(out.at, out.turn, out.scale);
         return out;
     }
 

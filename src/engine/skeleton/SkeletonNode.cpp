@@ -12,17 +12,8 @@ namespace eng {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 3.14159265359f / 180;
-
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-Affine placement(const Attachment& attachment) {
-    float r = attachment.turn * kRadiansPerDegree;
-    float c = std::cos(r), s = std::sin(r);
-    return {c * attachment.scale.x, s * attachment.scale.x, -s * attachment.scale.y,
-            c * attachment.scale.y, attachment.at.x,        attachment.at.y};
 }
 
 }  // namespace
@@ -125,7 +116,7 @@ void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
                      channel(tint.g * color.g / 255 * alpha),
                      channel(tint.b * color.b / 255 * alpha), channel(alpha)};
         const Bone& bone = m_pose->bones()[static_cast<std::size_t>(m_data->slots[i].bone)];
-        Affine m = toWorld * bone.worldTransform() * placement(*attachment);
+        Affine m = toWorld * bone.worldTransform() * attachment->placement;
         float w = attachment->size.width / 2, h = attachment->size.height / 2;
         const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
         const float us[4] = {u0, u1, u0, u1};

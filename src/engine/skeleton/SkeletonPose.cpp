@@ -7,8 +7,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 3.14159265359f / 180;
-
 // The key a time falls on or after; the first key also stands for earlier times.
 template <class K>
 std::size_t keyBefore(const std::vector<K>& keys, float time) {
@@ -27,13 +25,6 @@ float progress(const std::vector<K>& keys, std::size_t i, float time) {
 }
 
 float mix(float from, float to, float t) { return from + (to - from) * t; }
-
-Affine local(Vec2 at, float turn, Vec2 scale, bool flipX) {
-    float r = turn * kRadiansPerDegree;
-    float c = std::cos(r), s = std::sin(r);
-    float fx = flipX ? -1.0f : 1.0f;
-    return {fx * c * scale.x, s * scale.x, -fx * s * scale.y, c * scale.y, at.x, at.y};
-}
 
 }  // namespace
 
@@ -119,7 +110,7 @@ void SkeletonPose::updateWorld(bool flipX) {
         Affine parent = bone.m_data->parent < 0
                             ? mirror
                             : m_bones[static_cast<std::size_t>(bone.m_data->parent)].m_world;
-        bone.m_world = parent * local(bone.m_at, bone.m_turn, bone.m_scale, bone.m_flipX);
+        bone.m_world = parent * placedOnParent(bone.m_at, bone.m_turn, bone.m_scale, bone.m_flipX);
     }
 }
 
