@@ -113,17 +113,9 @@ void SceneFarm::onResponseCode(int, int waitMode, int nextMode, int result) {
     if (waitMode == kModeWaitEvent || result == 1) setNextMode(nextMode);
 }
 
-// Only an idle farm asks; while the question is open (the mode only changes with the next
-// frame, which the pause holds back) a second back key must not overwrite the mode to return
-// to with the question's own.
-void SceneFarm::onBackPressed(int mode) {
-    if (mode != kModeIdle || getNextMode() != kModeIdle) return;
-    m_exitReturnMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
-}
+void SceneFarm::onBackPressed(int mode) { m_exitQuestion.ask(*this, mode); }
 
-void SceneFarm::onExitCancel(int) { setNextMode(m_exitReturnMode); }
+void SceneFarm::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneFarm::onHide(int) { AudioEngineManager::getInstance()->stopBackgroundMusic(false); }
 

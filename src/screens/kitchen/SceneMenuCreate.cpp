@@ -344,11 +344,8 @@ void SceneMenuCreate::onHide(int nextIndex) {
 }
 
 void SceneMenuCreate::onBackPressed(int mode) {
-    if (mode != kModeIdle) return;
     if (!m_exitAllowed && !MyGameManager::sharedManager()->isFinishTutorial()) return;
-    m_savedMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
+    m_exitQuestion.ask(*this, mode);
 }
 
-void SceneMenuCreate::onExitCancel(int) { setNextMode(m_savedMode); }
+void SceneMenuCreate::onExitCancel(int) { m_exitQuestion.cancel(*this); }

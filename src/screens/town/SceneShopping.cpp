@@ -136,16 +136,11 @@ void SceneShopping::onHide(int nextIndex) {
 }
 
 void SceneShopping::onBackPressed(int mode) {
-    // A second press before the question's mode took hold would be saved as the mode to come
-    // back to, and the key would be dead after a cancel.
-    if (mode != kModeIdle || getNextMode() != kModeIdle) return;
     if (!m_talkFinished && !MyGameManager::sharedManager()->isFinishTutorial()) return;
-    m_savedMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
+    m_exitQuestion.ask(*this, mode);
 }
 
-void SceneShopping::onExitCancel(int) { setNextMode(m_savedMode); }
+void SceneShopping::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneShopping::onChangeScene(int sceneIndex) { changeScene(sceneIndex, false); }
 
