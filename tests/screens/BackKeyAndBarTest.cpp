@@ -53,9 +53,9 @@ protected:
         for (ExplanationId id = 0; id <= 5; ++id) MyExplanationFlag::markClosed(id);
     }
 
-    // The screen installed, before its first frame has run.
+    // The screen made anew and installed, before its first frame has run.
     KScene* enter(int index) {
-        manager.changeScene(index, false);
+        manager.changeScene(index, true);
         frames(1);
         host.take();
         return manager.getCurrentScene();
@@ -113,6 +113,34 @@ TEST_F(BackKeyAndBarTest, TheBackKeyAsksOnceFromTheIdleScreenAndACancelGivesItBa
         EXPECT_EQ(exitQuestions(), 1) << "the back key works after a cancel";
         connector.exitProcessed(false);
         frames(2);
+    }
+}
+
+// A screen that has just asked for a new mode (here its first one, right after the cut) is
+// not settled: a press on the bar then must not take the player anywhere; once it has, it does.
+TEST_F(BackKeyAndBarTest, TheBarLeadsAwayOnlyFromASettledScreen) {
+    for (const Screen& screen : kScreens) {
+        if (screen.barButton == 0) continue;
+        SCOPED_TRACE(screen.index);
+        const int other =
+            screen.barButton == MySceneMenu::kFloor ? MySceneMenu::kFarm : MySceneMenu::kFloor;
+        const int target = other == MySceneMenu::kFloor ? kSceneMain : kSceneFarm;
+        KScene* scene = enter(screen.index);
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(scene->isTransitionMode());
+        MySceneMenu* bar = barOf(scene);
+        ASSERT_TRUE(bar);
+        audio->clearCalls();
+
+        press(bar, other);
+        ASSERT_EQ(manager.getCurrentIndex(), screen.index) << "an unsettled screen was left";
+        EXPECT_TRUE(effects().empty()) << "a press that leads nowhere sounds nothing";
+
+        settle();
+        ASSERT_FALSE(scene->isTransitionMode());
+        press(bar, other);
+        EXPECT_EQ(manager.getCurrentIndex(), target);
+        EXPECT_EQ(effects(), std::vector<std::string>{MySounds::kCursor});
     }
 }
 

@@ -119,10 +119,7 @@ void SceneFarm::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneFarm::onHide(int) { AudioEngineManager::getInstance()->stopBackgroundMusic(false); }
 
-void SceneFarm::onChangeScene(int sceneIndex) {
-    if (isTransitionMode()) return;
-    changeScene(sceneIndex, false);
-}
+void SceneFarm::onChangeScene(int sceneIndex) { changeScene(sceneIndex, false); }
 
 bool SceneFarm::constructTutorialLayer(const eng::Vec2& origin, const eng::Size& validSize) {
     if (m_tutorialLayer) m_tutorialLayer->removeFromParent();

@@ -334,10 +334,7 @@ void SceneMenuCreate::onPressedMenu(eng::MenuItem*) {
     changeScene(kSceneMenu, false);
 }
 
-void SceneMenuCreate::onChangeScene(int index) {
-    if (isTransitionMode()) return;
-    changeScene(index, false);
-}
+void SceneMenuCreate::onChangeScene(int index) { changeScene(index, false); }
 
 void SceneMenuCreate::onHide(int nextIndex) {
     if (nextIndex != kSceneMenu) AudioEngineManager::getInstance()->stopBackgroundMusic(false);
