@@ -184,6 +184,8 @@ private:
     eng::Action* balloonFade(bool in);
     void showStartPopup(TutorialId title);
     void setCaption(TutorialId title);
+    // A talk or an explanation in place of the one before it, over a floor that waits.
+    void showDialogue(MyTutorialSpeakLayer* layer, const eng::Vec2& origin);
 
     MyExitQuestion m_exitQuestion{kModeIdle, kModeExitQuestion, MyExitQuestion::Back::kIdleMode};
     int m_language;

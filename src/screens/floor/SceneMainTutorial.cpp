@@ -134,23 +134,18 @@ void SceneMain::setCaption(TutorialId title) {
 }
 
 void SceneMain::constructTutorialLayer(const eng::Vec2& origin, const eng::Size& size) {
-    if (m_startButton) m_startButton->hide();
-    if (m_dialogueLayer) m_dialogueLayer->removeFromParent();
-    m_dialogueLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, size);
-    if (m_dialogueLayer) {
-        m_dialogueLayer->setPosition(0, origin.y - kDialogueDrop);
-        m_dialogueLayer->showText();
-        getContentLayer()->addChild(m_dialogueLayer, kDialogueZ);
-    }
-    setMenuTouch(false);
-    setFloorButtonsTouch(false);
+    showDialogue(MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, size), origin);
 }
 
 void SceneMain::constructExplanationLayer(const eng::Vec2& origin, const eng::Size& size,
                                           ExplanationId id) {
+    showDialogue(MyExplanationLayer::create(this, id, origin, size), origin);
+}
+
+void SceneMain::showDialogue(MyTutorialSpeakLayer* layer, const eng::Vec2& origin) {
     if (m_startButton) m_startButton->hide();
     if (m_dialogueLayer) m_dialogueLayer->removeFromParent();
-    m_dialogueLayer = MyExplanationLayer::create(this, id, origin, size);
+    m_dialogueLayer = layer;
     if (m_dialogueLayer) {
         m_dialogueLayer->setPosition(0, origin.y - kDialogueDrop);
         m_dialogueLayer->showText();
