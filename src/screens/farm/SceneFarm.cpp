@@ -17,7 +17,6 @@ using Step = MyTutorialStep;
 constexpr float kArrowLift = 116;
 constexpr float kArrowShopX = 406;
 constexpr float kArrowFadeIn = 0.6f;
-constexpr float kTalkDrop = 55;
 constexpr int kZPanel = 20;
 constexpr int kZArrow = 20;
 constexpr int kZTalk = 20;
@@ -125,9 +124,7 @@ bool SceneFarm::constructTutorialLayer(const eng::Vec2& origin, const eng::Size&
     if (m_tutorialLayer) m_tutorialLayer->removeFromParent();
     m_tutorialLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, validSize);
     if (!m_tutorialLayer) return false;
-    m_tutorialLayer->setPosition(0, getValidGameContentOrigin().y - kTalkDrop);
-    m_tutorialLayer->showText();
-    getContentLayer()->addChild(m_tutorialLayer, kZTalk);
+    m_tutorialLayer->showOver(getContentLayer(), getValidGameContentOrigin().y, kZTalk);
     m_sceneMenu->setTouchEnabled(false);
     m_farmLayer->setTouchEnabledFarm(false);
     return true;

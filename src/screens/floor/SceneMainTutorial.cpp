@@ -14,7 +14,6 @@ namespace {
 constexpr int kDialogueZ = 30;
 constexpr int kArrowZ = 30;
 constexpr int kMissionClearZ = 30;
-constexpr float kDialogueDrop = 55;
 constexpr float kCaptionLift = 116;
 constexpr float kRevealDelay = 0.3f;
 constexpr float kAfterRevealDelay = 0.2f;
@@ -146,11 +145,7 @@ void SceneMain::showDialogue(MyTutorialSpeakLayer* layer, const eng::Vec2& origi
     if (m_startButton) m_startButton->hide();
     if (m_dialogueLayer) m_dialogueLayer->removeFromParent();
     m_dialogueLayer = layer;
-    if (m_dialogueLayer) {
-        m_dialogueLayer->setPosition(0, origin.y - kDialogueDrop);
-        m_dialogueLayer->showText();
-        getContentLayer()->addChild(m_dialogueLayer, kDialogueZ);
-    }
+    if (m_dialogueLayer) m_dialogueLayer->showOver(getContentLayer(), origin.y, kDialogueZ);
     setMenuTouch(false);
     setFloorButtonsTouch(false);
 }

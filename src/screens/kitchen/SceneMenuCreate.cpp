@@ -29,7 +29,6 @@ constexpr float kArrowAtDevelopX = 406;
 constexpr float kArrowAtDevelopLift = 116;
 constexpr float kArrowDelay = 0.3f;
 constexpr float kArrowFadeIn = 0.6f;
-constexpr float kTalkDrop = 55;
 
 }  // namespace
 
@@ -191,9 +190,7 @@ void SceneMenuCreate::constructTutorialLayer(eng::Vec2 origin, eng::Size size) {
         onHideTutorialLayer(nullptr, m_step);
         return;
     }
-    m_talk->setPosition(0, origin.y - kTalkDrop);
-    m_talk->showText();
-    getContentLayer()->addChild(m_talk, 20);
+    m_talk->showOver(getContentLayer(), origin.y, 20);
 }
 
 void SceneMenuCreate::onHideTutorialLayer(MyTutorialSpeakLayer*, int id) {

@@ -21,7 +21,6 @@ constexpr const char* kBackground = "image/map_background.png";
 constexpr float kArrowTurn = -90;
 constexpr int kZLayers = 10;
 // The talk sits this far under the valid area's bottom.
-constexpr float kTalkDrop = 55;
 
 constexpr TutorialId kTalkGoingFurniture = 13;
 constexpr TutorialId kTalkAllFinish = 15;
@@ -123,9 +122,7 @@ void SceneShopping::constructTutorialLayer(const eng::Vec2& validOrigin,
     if (m_tutorialLayer) m_tutorialLayer->removeFromParent();
     m_tutorialLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, validOrigin, validSize);
     if (!m_tutorialLayer) return;
-    m_tutorialLayer->setPosition(0, validOrigin.y - kTalkDrop);
-    m_tutorialLayer->showText();
-    getContentLayer()->addChild(m_tutorialLayer, kZLayers);
+    m_tutorialLayer->showOver(getContentLayer(), validOrigin.y, kZLayers);
     setTouchEnabledMenus(false);
 }
 
