@@ -50,14 +50,7 @@ protected:
         if (missing > 0) game().addExperiencePoints(missing);
     }
     // The effects played since the last look, by path.
-    std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        audio->clearCalls();
-        return played;
-    }
+    std::vector<std::string> effects() { return audio->takeEffects(); }
 
     WritableFolder folder;
     eng::NullAudioDevice* audio = nullptr;
