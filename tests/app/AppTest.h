@@ -46,16 +46,6 @@ protected:
         manager.setSceneChangeListener(&game);
     }
 
-    // What the platform was asked, by name ("onRequestEvent", "onShowAlertDialog").
-    fwtest::Lines asked(const std::string& what) {
-        fwtest::Lines found;
-        for (const std::string& call : host.take()) {
-            if (call.rfind(what, 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-
     // A save made by an earlier run of the game: the model built in a child process.
     static bool saveFromEarlierRun() {
         const pid_t child = fork();

@@ -172,6 +172,15 @@ protected:
     }
     ProbeScene* current() { return dynamic_cast<ProbeScene*>(manager.getCurrentScene()); }
     Lines take() { return std::exchange(log, {}); }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    // The platform's calls of one kind since the last look ("onRequestEvent", "sendGAEvent").
+    Lines asked(const std::string& what) {
+        Lines found;
+        for (const std::string& call : host.take()) {
+            if (call.rfind(what, 0) == 0) found.push_back(call);
+        }
+        return found;
+    }
 
     eng::VirtualClock clock;
     eng::Director& director = eng::Director::shared();

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
@@ -50,24 +48,6 @@ protected:
     void back() {
         director.keyPressed(eng::Key::Back);
         frames(1);
-    }
-
-    // The effects played since the last look, by path.
-    std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        audio->clearCalls();
-        return played;
-    }
-    // The platform calls of one kind since the last look ("onPostTweet", "onRequestEvent").
-    fwtest::Lines asked(const std::string& what) {
-        fwtest::Lines found;
-        for (const std::string& call : host.take()) {
-            if (call.rfind(what, 0) == 0) found.push_back(call);
-        }
-        return found;
     }
 
     GameScenesChanger scenes;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -47,7 +49,8 @@ protected:
                             game().getTotalExperiencePoints();
         if (missing > 0) game().addExperiencePoints(missing);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    // The effects played since the last look, by path.
+    std::vector<std::string> effects() { return audio->takeEffects(); }
 
     WritableFolder folder;
     eng::NullAudioDevice* audio = nullptr;

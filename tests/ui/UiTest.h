@@ -66,14 +66,7 @@ protected:
     void wait(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     // The effects played since the last look, by path.
-    std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        audio->clearCalls();
-        return played;
-    }
+    std::vector<std::string> effects() { return audio->takeEffects(); }
 
     WritableFolder folder;
     RecordingHost host;

@@ -51,6 +51,15 @@ std::string AudioCall::describe() const {
     return line;
 }
 
+std::vector<std::string> NullAudioDevice::takeEffects() {
+    std::vector<std::string> played;
+    for (const AudioCall& call : m_calls) {
+        if (call.kind == AudioCall::Kind::PlayEffect) played.push_back(call.path);
+    }
+    m_calls.clear();
+    return played;
+}
+
 void NullAudioDevice::add(AudioCall entry) {
     if (m_record) m_calls.push_back(std::move(entry));
 }

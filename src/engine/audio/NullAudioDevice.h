@@ -64,6 +64,8 @@ public:
 
     const std::vector<AudioCall>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
+    // The paths of the effects played since the calls were last cleared; clears them.
+    std::vector<std::string> takeEffects();
 
 private:
     void add(AudioCall entry);

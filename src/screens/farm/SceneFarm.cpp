@@ -17,7 +17,6 @@ using Step = MyTutorialStep;
 constexpr float kArrowLift = 116;
 constexpr float kArrowShopX = 406;
 constexpr float kArrowFadeIn = 0.6f;
-constexpr float kTalkDrop = 55;
 constexpr int kZPanel = 20;
 constexpr int kZArrow = 20;
 constexpr int kZTalk = 20;
@@ -113,32 +112,19 @@ void SceneFarm::onResponseCode(int, int waitMode, int nextMode, int result) {
     if (waitMode == kModeWaitEvent || result == 1) setNextMode(nextMode);
 }
 
-// Only an idle farm asks; while the question is open (the mode only changes with the next
-// frame, which the pause holds back) a second back key must not overwrite the mode to return
-// to with the question's own.
-void SceneFarm::onBackPressed(int mode) {
-    if (mode != kModeIdle || getNextMode() != kModeIdle) return;
-    m_exitReturnMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
-}
+void SceneFarm::onBackPressed(int mode) { m_exitQuestion.ask(*this, mode); }
 
-void SceneFarm::onExitCancel(int) { setNextMode(m_exitReturnMode); }
+void SceneFarm::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneFarm::onHide(int) { AudioEngineManager::getInstance()->stopBackgroundMusic(false); }
 
-void SceneFarm::onChangeScene(int sceneIndex) {
-    if (isTransitionMode()) return;
-    changeScene(sceneIndex, false);
-}
+void SceneFarm::onChangeScene(int sceneIndex) { changeScene(sceneIndex, false); }
 
 bool SceneFarm::constructTutorialLayer(const eng::Vec2& origin, const eng::Size& validSize) {
     if (m_tutorialLayer) m_tutorialLayer->removeFromParent();
     m_tutorialLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, validSize);
     if (!m_tutorialLayer) return false;
-    m_tutorialLayer->setPosition(0, getValidGameContentOrigin().y - kTalkDrop);
-    m_tutorialLayer->showText();
-    getContentLayer()->addChild(m_tutorialLayer, kZTalk);
+    m_tutorialLayer->showOver(getContentLayer(), getValidGameContentOrigin().y, kZTalk);
     m_sceneMenu->setTouchEnabled(false);
     m_farmLayer->setTouchEnabledFarm(false);
     return true;

@@ -7,6 +7,7 @@
 #include "ui/menu/MySceneMenu.h"
 #include "ui/mission/MyMissionClearLayer.h"
 #include "ui/mission/MyMissionStartLayer.h"
+#include "ui/system/MyExitQuestion.h"
 #include "ui/tutorial/MyTutorialSpeakLayer.h"
 #include "ui/widget/MyVornakestBannerLayer.h"
 
@@ -76,12 +77,11 @@ public:
 private:
     // The tutorial's arrow above the bar's menu-creation or shopping button.
     eng::Sprite* makeArrow(bool atShopping);
-    // Down and up for ever.
     // A new mission-start panel for the menu-creation mission, sliding in; false without one.
     bool showMissionStart();
     void hideTutorialLayer();
 
-    int m_exitReturnMode = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExitQuestion};
     eng::Ref<MySceneMenu> m_sceneMenu;
     eng::Ref<MyFarmLayer> m_farmLayer;
     eng::Ref<MyTutorialSpeakLayer> m_tutorialLayer;

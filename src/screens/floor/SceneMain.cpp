@@ -227,16 +227,9 @@ void SceneMain::onResponseCode(int eventId, int waitMode, int nextMode, int resu
     }
 }
 
-void SceneMain::onBackPressed(int mode) {
-    if (mode != kModeIdle) return;
-    m_exitReturnMode = mode;
-    setNextMode(kModeExitQuestion);
-    requestExit();
-}
+void SceneMain::onBackPressed(int mode) { m_exitQuestion.ask(*this, mode); }
 
-void SceneMain::onExitCancel(int) { setNextMode(m_exitReturnMode); }
-
-void SceneMain::onExitDone(int) {}
+void SceneMain::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneMain::onHide(int nextIndex) {
     MyGameManager* manager = MyGameManager::sharedManager();

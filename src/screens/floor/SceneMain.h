@@ -15,6 +15,7 @@
 #include "ui/mission/MyMissionClearLayer.h"
 #include "ui/mission/MyMissionLayer.h"
 #include "ui/mission/MyMissionStartLayer.h"
+#include "ui/system/MyExitQuestion.h"
 #include "ui/tutorial/MyTutorialSpeakLayer.h"
 #include "ui/widget/MyVornakestBannerLayer.h"
 
@@ -83,7 +84,7 @@ public:
     bool useAdBannerBottom() override { return true; }
     bool isDefaultShowAdBannerTop() override { return false; }
     bool isDefaultShowAdBannerBottom() override { return true; }
-    void onExitDone(int mode) override;
+    void onExitDone(int) override {}
     void onExitCancel(int mode) override;
     void onBackPressed(int mode) override;
 
@@ -183,8 +184,10 @@ private:
     eng::Action* balloonFade(bool in);
     void showStartPopup(TutorialId title);
     void setCaption(TutorialId title);
+    // A talk or an explanation in place of the one before it, over a floor that waits.
+    void showDialogue(MyTutorialSpeakLayer* layer, const eng::Vec2& origin);
 
-    int m_exitReturnMode = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExitQuestion, MyExitQuestion::Back::kIdleMode};
     int m_language;
     eng::Ref<MyDisplayFloorLayer> m_floorLayer;
     eng::Ref<MySceneMenu> m_sceneMenu;

@@ -14,7 +14,6 @@ namespace {
 constexpr int kDialogueZ = 30;
 constexpr int kArrowZ = 30;
 constexpr int kMissionClearZ = 30;
-constexpr float kDialogueDrop = 55;
 constexpr float kCaptionLift = 116;
 constexpr float kRevealDelay = 0.3f;
 constexpr float kAfterRevealDelay = 0.2f;
@@ -134,28 +133,19 @@ void SceneMain::setCaption(TutorialId title) {
 }
 
 void SceneMain::constructTutorialLayer(const eng::Vec2& origin, const eng::Size& size) {
-    if (m_startButton) m_startButton->hide();
-    if (m_dialogueLayer) m_dialogueLayer->removeFromParent();
-    m_dialogueLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, size);
-    if (m_dialogueLayer) {
-        m_dialogueLayer->setPosition(0, origin.y - kDialogueDrop);
-        m_dialogueLayer->showText();
-        getContentLayer()->addChild(m_dialogueLayer, kDialogueZ);
-    }
-    setMenuTouch(false);
-    setFloorButtonsTouch(false);
+    showDialogue(MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, size), origin);
 }
 
 void SceneMain::constructExplanationLayer(const eng::Vec2& origin, const eng::Size& size,
                                           ExplanationId id) {
+    showDialogue(MyExplanationLayer::create(this, id, origin, size), origin);
+}
+
+void SceneMain::showDialogue(MyTutorialSpeakLayer* layer, const eng::Vec2& origin) {
     if (m_startButton) m_startButton->hide();
     if (m_dialogueLayer) m_dialogueLayer->removeFromParent();
-    m_dialogueLayer = MyExplanationLayer::create(this, id, origin, size);
-    if (m_dialogueLayer) {
-        m_dialogueLayer->setPosition(0, origin.y - kDialogueDrop);
-        m_dialogueLayer->showText();
-        getContentLayer()->addChild(m_dialogueLayer, kDialogueZ);
-    }
+    m_dialogueLayer = layer;
+    if (m_dialogueLayer) m_dialogueLayer->showOver(getContentLayer(), origin.y, kDialogueZ);
     setMenuTouch(false);
     setFloorButtonsTouch(false);
 }

@@ -19,7 +19,6 @@ constexpr float kButtonLift = 8;
 constexpr float kButtonInset = 20;
 constexpr float kSortPopupBottom = 275;
 // The talk stands this far below the valid area's origin, except in the tutorial's step.
-constexpr float kTalkDrop = 55;
 constexpr float kFrameBlink = 0.5f;
 
 // The tutorial has the player cook the first dish.
@@ -151,13 +150,13 @@ void SceneCooking::chooseFirstMode() {
 void SceneCooking::constructTutorialLayer(eng::Vec2 origin, eng::Size size) {
     const eng::Vec2 at = m_tutorialStep == MyTutorialStep::kCookingStart
                              ? eng::Vec2(0, 0)
-                             : eng::Vec2(0, origin.y - kTalkDrop);
+                             : eng::Vec2(0, origin.y - MyTutorialSpeakLayer::kDrop);
     showTalk(MyTutorialSpeakLayer::create(this, m_tutorialStep, origin, size), at);
 }
 
 void SceneCooking::constructExplanationLayer(eng::Vec2 origin, eng::Size size, int explanationId) {
     showTalk(MyExplanationLayer::create(this, explanationId, origin, size),
-             {0, origin.y - kTalkDrop});
+             {0, origin.y - MyTutorialSpeakLayer::kDrop});
 }
 
 void SceneCooking::showTalk(MyTutorialSpeakLayer* layer, eng::Vec2 position) {

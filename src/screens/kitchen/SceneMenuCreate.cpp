@@ -29,7 +29,6 @@ constexpr float kArrowAtDevelopX = 406;
 constexpr float kArrowAtDevelopLift = 116;
 constexpr float kArrowDelay = 0.3f;
 constexpr float kArrowFadeIn = 0.6f;
-constexpr float kTalkDrop = 55;
 
 }  // namespace
 
@@ -191,9 +190,7 @@ void SceneMenuCreate::constructTutorialLayer(eng::Vec2 origin, eng::Size size) {
         onHideTutorialLayer(nullptr, m_step);
         return;
     }
-    m_talk->setPosition(0, origin.y - kTalkDrop);
-    m_talk->showText();
-    getContentLayer()->addChild(m_talk, 20);
+    m_talk->showOver(getContentLayer(), origin.y, 20);
 }
 
 void SceneMenuCreate::onHideTutorialLayer(MyTutorialSpeakLayer*, int id) {
@@ -334,21 +331,15 @@ void SceneMenuCreate::onPressedMenu(eng::MenuItem*) {
     changeScene(kSceneMenu, false);
 }
 
-void SceneMenuCreate::onChangeScene(int index) {
-    if (isTransitionMode()) return;
-    changeScene(index, false);
-}
+void SceneMenuCreate::onChangeScene(int index) { changeScene(index, false); }
 
 void SceneMenuCreate::onHide(int nextIndex) {
     if (nextIndex != kSceneMenu) AudioEngineManager::getInstance()->stopBackgroundMusic(false);
 }
 
 void SceneMenuCreate::onBackPressed(int mode) {
-    if (mode != kModeIdle) return;
     if (!m_exitAllowed && !MyGameManager::sharedManager()->isFinishTutorial()) return;
-    m_savedMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
+    m_exitQuestion.ask(*this, mode);
 }
 
-void SceneMenuCreate::onExitCancel(int) { setNextMode(m_savedMode); }
+void SceneMenuCreate::onExitCancel(int) { m_exitQuestion.cancel(*this); }

@@ -9,6 +9,7 @@
 #include "ui/menu/MySceneMenu.h"
 #include "ui/mission/MyMissionClearLayer.h"
 #include "ui/mission/MyMissionStartLayer.h"
+#include "ui/system/MyExitQuestion.h"
 #include "ui/tutorial/MyTutorialSpeakLayer.h"
 #include "ui/widget/MyVornakestBannerLayer.h"
 
@@ -100,7 +101,7 @@ private:
     void restoreFromMenuBook(const KSceneParameter& parameter);
     void advanceStep(int step);
 
-    int m_savedMode = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExitQuestion};
     eng::Ref<MySceneMenu> m_sceneMenu;
     eng::Ref<MyMenuCreateFoodstuffLayer> m_workbench;
     eng::Ref<MyMenuCreateHintScrollViewTab> m_hintWindow;

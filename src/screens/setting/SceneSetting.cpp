@@ -166,15 +166,9 @@ void SceneSetting::addShareRow(float right) {
     }
 }
 
-void SceneSetting::onBackPressed(int mode) {
-    // The question pauses the game, so a second key can still find mode 1 in this frame.
-    if (mode != kModeIdle || getNextMode() == kModeExit) return;
-    m_savedMode = getNextMode();
-    setNextMode(kModeExit);
-    requestExit();
-}
+void SceneSetting::onBackPressed(int mode) { m_exitQuestion.ask(*this, mode); }
 
-void SceneSetting::onExitCancel(int) { setNextMode(m_savedMode); }
+void SceneSetting::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneSetting::onChangeScene(int sceneIndex) { changeScene(sceneIndex, false); }
 

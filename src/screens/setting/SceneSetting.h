@@ -7,6 +7,7 @@
 #include "framework/scene/KScene.h"
 #include "screens/setting/MyOptionLayer.h"
 #include "ui/menu/MySceneMenu.h"
+#include "ui/system/MyExitQuestion.h"
 #include "ui/widget/MyVornakestBannerLayer.h"
 
 // Scene 16: the settings. A column of the leaderboard, a review, the sound options, the privacy
@@ -65,7 +66,7 @@ private:
     // The picture that goes with a post, as a full path.
     std::string sharePicture() const;
 
-    int m_savedMode = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExit};
     eng::Ref<MySceneMenu> m_menuBar;
     eng::Ref<eng::Menu> m_mainMenu;
     int m_language;

@@ -106,12 +106,6 @@ void SceneReplay::onPressedMenu(eng::MenuItem* sender) {
     }
 }
 
-void SceneReplay::onBackPressed(int mode) {
-    // A second back key while the question is open finds mode 3 and is ignored.
-    if (mode != kModeIdle || getNextMode() == kModeExit) return;
-    m_modeBeforeExit = getNextMode();
-    setNextMode(kModeExit);
-    requestExit();
-}
+void SceneReplay::onBackPressed(int mode) { m_exitQuestion.ask(*this, mode); }
 
-void SceneReplay::onExitCancel(int) { setNextMode(m_modeBeforeExit); }
+void SceneReplay::onExitCancel(int) { m_exitQuestion.cancel(*this); }

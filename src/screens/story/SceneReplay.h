@@ -4,6 +4,7 @@
 #include "engine/scene/Menu.h"
 #include "framework/cache/KCacheLocalManager.h"
 #include "framework/scene/KScene.h"
+#include "ui/system/MyExitQuestion.h"
 
 // Scene 18: the stories to tell again, opened by the shop rank: the rank-up stories of ranks 2
 // to 9, the ending and the end roll, in a column above the close button. The first accepted
@@ -42,5 +43,5 @@ private:
     eng::Ref<eng::ParticleSystem> m_particle;
     KCacheLocalManager m_cache;
     bool m_pressed = false;
-    int m_modeBeforeExit = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExit};
 };

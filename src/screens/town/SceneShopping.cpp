@@ -21,7 +21,6 @@ constexpr const char* kBackground = "image/map_background.png";
 constexpr float kArrowTurn = -90;
 constexpr int kZLayers = 10;
 // The talk sits this far under the valid area's bottom.
-constexpr float kTalkDrop = 55;
 
 constexpr TutorialId kTalkGoingFurniture = 13;
 constexpr TutorialId kTalkAllFinish = 15;
@@ -123,9 +122,7 @@ void SceneShopping::constructTutorialLayer(const eng::Vec2& validOrigin,
     if (m_tutorialLayer) m_tutorialLayer->removeFromParent();
     m_tutorialLayer = MyTutorialSpeakLayer::create(this, m_tutorialStep, validOrigin, validSize);
     if (!m_tutorialLayer) return;
-    m_tutorialLayer->setPosition(0, validOrigin.y - kTalkDrop);
-    m_tutorialLayer->showText();
-    getContentLayer()->addChild(m_tutorialLayer, kZLayers);
+    m_tutorialLayer->showOver(getContentLayer(), validOrigin.y, kZLayers);
     setTouchEnabledMenus(false);
 }
 
@@ -136,16 +133,11 @@ void SceneShopping::onHide(int nextIndex) {
 }
 
 void SceneShopping::onBackPressed(int mode) {
-    // A second press before the question's mode took hold would be saved as the mode to come
-    // back to, and the key would be dead after a cancel.
-    if (mode != kModeIdle || getNextMode() != kModeIdle) return;
     if (!m_talkFinished && !MyGameManager::sharedManager()->isFinishTutorial()) return;
-    m_savedMode = getNextMode();
-    setNextMode(kModeExitQuestion);
-    requestExit();
+    m_exitQuestion.ask(*this, mode);
 }
 
-void SceneShopping::onExitCancel(int) { setNextMode(m_savedMode); }
+void SceneShopping::onExitCancel(int) { m_exitQuestion.cancel(*this); }
 
 void SceneShopping::onChangeScene(int sceneIndex) { changeScene(sceneIndex, false); }
 

@@ -7,6 +7,7 @@
 #include "screens/town/MyShoppingLayer.h"
 #include "ui/menu/MySceneMenu.h"
 #include "ui/mission/MyMissionClearLayer.h"
+#include "ui/system/MyExitQuestion.h"
 #include "ui/tutorial/MyTutorialSpeakLayer.h"
 
 // Scene 11: the town map, where every shop returns to. It also tells the last steps of the
@@ -71,7 +72,7 @@ private:
     void finishTalk(MyTutorialSpeakLayer* layer);
 
     int m_tutorialStep = -1;
-    int m_savedMode = kModeIdle;
+    MyExitQuestion m_exitQuestion{kModeIdle, kModeExitQuestion};
     int m_language;
     bool m_talkFinished = true;
     eng::Ref<MyShoppingLayer> m_shoppingLayer;

@@ -9,7 +9,6 @@ constexpr int kZBody = 1;
 constexpr int kZToast = 10;
 constexpr int kZBanner = 20;
 // A talk sits this far under the valid area's bottom.
-constexpr float kTalkDrop = 55;
 }  // namespace
 
 MyShoppingGeometry SceneShoppingBase::geometry() const {
@@ -56,9 +55,7 @@ void SceneShoppingBase::showTalk(MyTutorialSpeakLayer* talk, int z) {
     setNextMode(kModeTalk);
     m_talk = talk;
     if (!m_talk) return;
-    m_talk->setPosition(0, getValidGameContentOrigin().y - kTalkDrop);
-    m_talk->showText();
-    getContentLayer()->addChild(m_talk, z);
+    m_talk->showOver(getContentLayer(), getValidGameContentOrigin().y, z);
     m_shop->setTouchEnabledTableView(false);
 }
 

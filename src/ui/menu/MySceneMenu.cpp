@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/system/Language.h"
 #include "engine/system/Settings.h"
+#include "framework/scene/KScene.h"
 #include "ui/system/MyLanguageAtlas.h"
 #include "ui/system/MySceneIndex.h"
 #include "ui/system/MySounds.h"
@@ -222,6 +223,10 @@ void MySceneMenu::onTouchCancelled(eng::Touch* touch) {
 
 void MySceneMenu::onMenuPressed(int id) {
     if (!m_accepting || id == m_current) return;
+    // The screen that shows the bar leaves only once settled: not on a frame on which it has
+    // asked for a new mode, nor between two scenes.
+    const auto* host = dynamic_cast<const KScene*>(m_listener);
+    if (host && host->isTransitionMode()) return;
     const ButtonRow& row = kButtons[id - 1];
     if (!m_tutorialFinished) {
         const int step = MyTutorialStep::current();

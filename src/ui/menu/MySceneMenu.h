@@ -20,7 +20,8 @@ public:
 // five buttons that lead to those screens. It lights the current screen's button, shows only the
 // buttons the tutorial has opened, accepts a press only from the step at which its screen may be
 // reached, marks buttons with news, and reveals a newly opened button with a short flight. A
-// hidden bar, or one whose touches are off, takes no touch.
+// hidden bar, or one whose touches are off, takes no touch. The listener is the screen that
+// shows the bar; while that screen changes mode or the game changes scenes a press does nothing.
 class MySceneMenu : public eng::Layer {
 public:
     enum MenuItemId : int {

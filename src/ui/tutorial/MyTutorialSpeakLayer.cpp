@@ -24,6 +24,12 @@ const char* MyTutorialSpeakLayer::getTutorialTitle(TutorialId id) {
 
 MyTutorialSpeakLayer::MyTutorialSpeakLayer() : m_language(eng::Language::current()) {}
 
+void MyTutorialSpeakLayer::showOver(eng::Node* parent, float validBottom, int z) {
+    setPosition(0, validBottom - kDrop);
+    showText();
+    parent->addChild(this, z);
+}
+
 bool MyTutorialSpeakLayer::init(MyTutorialSpeakLayerEventListener* listener, int id,
                                 eng::Vec2 origin, eng::Size size) {
     if (!eng::Layer::init()) return false;

@@ -21,6 +21,9 @@ public:
 // The tutorial's speech for one step, in a bubble that stays hidden until showText.
 class MyTutorialSpeakLayer : public MySpeakDialogueLayer {
 public:
+    // How far below the valid game area's bottom a screen hangs the layer.
+    static constexpr float kDrop = 55;
+
     // Null for an id without a speech (8, negative, above 15). Origin and size don't move it.
     static MyTutorialSpeakLayer* create(MyTutorialSpeakLayerEventListener* listener, TutorialId id,
                                         eng::Vec2 origin, eng::Size size);
@@ -33,6 +36,9 @@ public:
               eng::Size size);
 
     int getId() const { return m_id; }
+    // Hangs the talk over a screen whose valid game area starts at validBottom, starts it and
+    // adds it to parent at z.
+    void showOver(eng::Node* parent, float validBottom, int z);
 
 protected:
     // A new script record for the layer's talk; false for an id without one.

@@ -104,24 +104,6 @@ protected:
         return false;
     }
 
-    // The effects played since the last look, by path.
-    std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const eng::AudioCall& call : audio->calls()) {
-            if (call.kind == eng::AudioCall::Kind::PlayEffect) played.push_back(call.path);
-        }
-        audio->clearCalls();
-        return played;
-    }
-    // What the platform was asked, by name ("onRequestEvent", "sendGAEvent").
-    fwtest::Lines asked(const std::string& what) {
-        fwtest::Lines found;
-        for (const std::string& call : host.take()) {
-            if (call.rfind(what, 0) == 0) found.push_back(call);
-        }
-        return found;
-    }
-
     float frameLeft = 0;
     FarmChanger farmChanger{log};
 };

@@ -100,7 +100,6 @@ protected:
         const double next = std::floor(wall) + 1;
         frames(1, static_cast<float>(next - wall) + 1e-4f);
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
     // The figures on the floor, in the order of the model's guests.
     std::vector<MyDisplayVisitor*> figures() const {
