@@ -150,8 +150,8 @@ protected:
 
         onRenderer("nativeInit", "(II)V", kWidth, kHeight);
         EXPECT_EQ(currentScene(), -1);
-        render(0.1);
-        ASSERT_TRUE(called("onRequestEvent(-1, 0, 1, 2)"));
+        // The logo asks on its first update, which a busy machine can take a while to reach.
+        ASSERT_TRUE(renderUntil([this] { return called("onRequestEvent(-1, 0, 1, 2)"); }, 5));
         jmethodID response = env->GetStaticMethodID(bridge, "response", "(IIIII)V");
         env->CallStaticVoidMethod(bridge, response, -1, 0, 1, 2, 1);
         ASSERT_TRUE(checked());
@@ -195,9 +195,9 @@ double paper(const std::vector<unsigned char>& pixels) {
 TEST_F(GameLibraryInJvm, BootsFromTheLogoIntoTheLoadingScene) {
     ASSERT_TRUE(gl.ok());
     boot();
+    ASSERT_FALSE(HasFatalFailure());
     // Without a save the loading scene makes the model at once.
-    render(0.2);
-    EXPECT_TRUE(std::filesystem::exists(folder.file("d.dat")));
+    EXPECT_TRUE(renderUntil([this] { return std::filesystem::exists(folder.file("d.dat")); }, 5));
 }
 
 // The opening's story goes on by a touch anywhere; when its last line is touched away it stores
@@ -208,6 +208,7 @@ TEST_F(GameLibraryInJvm, BootsFromTheLogoIntoTheLoadingScene) {
 TEST_F(GameLibraryInJvm, PlaysThroughTheOpeningIntoTheTutorialLosingItsContextOnce) {
     ASSERT_TRUE(gl.ok());
     boot();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(renderUntil([this] { return currentScene() == kSceneOpening; }, 10));
     render(1.5);
     tap(270, 800);
