@@ -68,10 +68,11 @@ void fullFloorFrame(benchmark::State& state) {
         diner.clock().advance(1.0 / 60);
     });
     int inside = 0;
-    diner.game().getVisittorContainer()->iterate([&](std::shared_ptr<MyVisitor> visitor, int) {
-        inside += visitor->getState() > MyVisitor::kStateWait;
-        return true;
-    });
+    diner.game().getVisittorContainer()->iterate(
+        [&](const std::shared_ptr<MyVisitor>& visitor, int) {
+            inside += visitor->getState() > MyVisitor::kStateWait;
+            return true;
+        });
     state.counters["guests"] = diner.game().getVisittorContainer()->getSize();
     state.counters["on their way"] = inside;
     state.counters["draw calls"] = static_cast<double>(drawCalls);
