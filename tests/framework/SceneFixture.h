@@ -149,6 +149,9 @@ protected:
         manager.setSceneChangeListener(&changer);
     }
     void TearDown() override {
+        // The switcher outlives the test and still holds its last scene, which the next test's
+        // first change hides: that scene must no longer write into this test's log.
+        if (ProbeScene* leftover = current()) leftover->log = nullptr;
         manager.setSceneChangeListener(nullptr);
         connector.setAdEventListener(nullptr);
         connector.setMessageEventListener(nullptr);
