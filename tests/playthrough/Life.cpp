@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "engine/TempFolder.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "framework/cache/KCacheManager.h"
 #include "framework/scene/ISceneChangeListener.h"
 #include "framework/scene/KSceneManager.h"
 #include "model/game/MyGameManager.h"
@@ -55,6 +57,25 @@ public:
 
 private:
     ISceneChangeListener& m_game;
+};
+
+// Without a screen, decoding pictures is most of what a change of scene costs, and a round of
+// play changes scenes many times. So within a life the phone keeps every picture once decoded,
+// as one with memory to spare would: the player holds a count of it among the game's own.
+// Every picture's first load still goes the game's way (and a missing one is still logged),
+// and the atlases' frames still come and go with their screens.
+class KeptPictures {
+public:
+    void keepNew() {
+        eng::TextureCache::shared().forEach([this](const std::string& path, eng::Texture&) {
+            if (m_kept.insert(path).second) {
+                KCacheManager::getInstance()->addTextureInfoNoLoad(KCacheTextureHashKey(path));
+            }
+        });
+    }
+
+private:
+    std::set<std::string> m_kept;
 };
 
 // Where the game stands: the scene, step, rank, sums of money and experience, and the words on
@@ -130,6 +151,7 @@ LifeReport play(const LifePlan& plan) {
 
     Watch watch;
     Brain brain;
+    KeptPictures pictures;
     drive::Player& player = session.player();
     const int firstStep = MyTutorialStep::current();
     int firstRank = -1;  // known once the save is loaded
@@ -142,6 +164,7 @@ LifeReport play(const LifePlan& plan) {
     while (played < plan.seconds) {
         player.wait(kLook);
         played += kLook;
+        pictures.keepNew();
         const std::vector<drive::Seen> seen = player.seen();
         watch.look(seen);
         watch.listen(player.calls());
