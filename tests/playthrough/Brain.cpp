@@ -176,6 +176,7 @@ bool inStock(int menuId) {
 }
 
 constexpr int kDishes = 60;
+constexpr int kDishKinds = 5;
 constexpr int kSoonRarity = 4;
 
 bool anyCookable() {
@@ -253,16 +254,6 @@ int foodstuffsInAll() {
         }
     }
     return units;
-}
-
-// Whether a dish (by its name) is short of its fourth rarity, the last that comes soon.
-bool risesSoon(const std::string& name) {
-    for (int id = 1; id <= kDishes; ++id) {
-        if (known(id) && name == MyMenuItem::getName(id)) {
-            return game().getMenu()->getItem(id)->getRarity() < kSoonRarity;
-        }
-    }
-    return false;
 }
 
 int portionsOnShow() {
@@ -503,8 +494,8 @@ void Brain::fresh() {
     m_page.clear();
     m_tabs = 0;
     m_upwards = false;
-    m_cooked.clear();
-    m_anyDish = false;
+    m_plan.clear();
+    m_planned = false;
 }
 
 // The next chore of the round that the system menu leads to, by its button on screen.
@@ -619,38 +610,99 @@ bool Brain::develop(drive::Player& player, const std::vector<drive::Seen>& seen)
     }
 }
 
-// One batch of each dish in stock, page by page and tab by tab, those that will soon rise in
-// rarity first (a rise is what the rank grows by), as long as the showcases have room; then
-// cook them. A second look through the tabs fills what room is left with any dish.
-bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
-    if (m_taps < game().getShowcaseContainer()->getEmptySize()) {
-        for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
-            const drive::Seen* plus = partOf(seen, *cell, "cooking_cell_button_plus.png");
-            const drive::Seen* name = textOn(seen, *cell);
-            if (plus == nullptr || name == nullptr || !touchable(seen, *cell, *plus)) continue;
-            if (!m_anyDish && (m_cooked.count(name->name) || !risesSoon(name->name))) continue;
-            bool stocked = true;
-            for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
-                if (s->name != "cooking_cell_ingredient_background.png" ||
-                    !inside(cell->box, s->box)) {
-                    continue;
-                }
-                const drive::Seen* stock = textOn(seen, *s);
-                stocked = stocked && stock && std::atoi(stock->name.c_str()) > 0;
-            }
-            if (!stocked) continue;
-            player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
-            ++m_taps;
-            m_cooked.insert(name->name);
-            did("cooked one more of " + name->name);
-            return true;
+// What to cook, planned when the list opens, as the player would from the stock it knows: a
+// portion of each dish short of its fourth rarity (a rise is what the rank grows by), then the
+// rest of the room filled dish by dish in the list's order, each as far as its stock goes (a
+// dish on show in many places sells, and rises, sooner). By dish, portions.
+void Brain::planCooking() {
+    m_plan.clear();
+    int room = game().getShowcaseContainer()->getEmptySize();
+    std::map<MyFoodstuffItem::StuffId, int> left;
+    std::vector<int> dishes;  // in the order of the list's tabs and rows
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        for (int id = 1; id <= kDishes; ++id) {
+            if (!known(id) || game().getMenu()->getItem(id)->getMenuKind() != kind) continue;
+            dishes.push_back(id);
+            for (MyFoodstuffItem::StuffId stuff : stuffsOf(id)) left[stuff] = stockOf(stuff);
         }
+    }
+    auto take = [&](int id) {
+        const std::vector<MyFoodstuffItem::StuffId> stuffs = stuffsOf(id);
+        if (room <= 0 || stuffs.empty()) return false;
+        for (MyFoodstuffItem::StuffId stuff : stuffs) {
+            if (left[stuff] < 1) return false;
+        }
+        for (MyFoodstuffItem::StuffId stuff : stuffs) --left[stuff];
+        ++m_plan[id];
+        --room;
+        return true;
+    };
+    for (int id : dishes) {
+        if (game().getMenu()->getItem(id)->getRarity() < kSoonRarity) take(id);
+    }
+    for (int id : dishes) {
+        while (take(id)) {
+        }
+    }
+}
+
+// The planned portions, row by row as the list shows them and tab by tab, each row's in one go:
+// the player reads its stock on the row and taps "+" as often as it and the plan allow. Then
+// cook them.
+bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
+    if (!m_planned) {
+        planCooking();
+        m_planned = true;
+    }
+    static const char* const kTabs[kDishKinds] = {"simple", "seafood", "pork", "beef_and_chicken",
+                                                  "soup"};
+    for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
+        const drive::Seen* plus = partOf(seen, *cell, "cooking_cell_button_plus.png");
+        const drive::Seen* name = textOn(seen, *cell);
+        if (plus == nullptr || name == nullptr || !touchable(seen, *cell, *plus)) continue;
+        const auto planned = std::find_if(m_plan.begin(), m_plan.end(), [&](const auto& dish) {
+            return dish.second > 0 && name->name == MyMenuItem::getName(dish.first);
+        });
+        if (planned == m_plan.end()) continue;
+        int portions = planned->second;
+        for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
+            if (s->name != "cooking_cell_ingredient_background.png" || !inside(cell->box, s->box)) {
+                continue;
+            }
+            const drive::Seen* stock = textOn(seen, *s);
+            portions = std::min(portions, stock ? std::atoi(stock->name.c_str()) : 0);
+        }
+        planned->second = 0;
+        if (portions <= 0) continue;
+        for (int i = 0; i < portions; ++i) player.tap(plus->box.centre());
+        m_taps += portions;
+        did("cooked " + std::to_string(portions) + " of " + name->name);
+        return true;
+    }
+    int open = -1;
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        if (findIn(seen, std::string("cooking_tab_") + kTabs[kind] + "_on.png")) open = kind;
+    }
+    auto plannedIn = [&](int kind) {
+        return std::any_of(m_plan.begin(), m_plan.end(), [&](const auto& dish) {
+            return dish.second > 0 && game().getMenu()->getItem(dish.first)->getMenuKind() == kind;
+        });
+    };
+    if (open >= 0 && plannedIn(open)) {
         if (turnPage(player, seen, "cooking_cell_background.png")) return true;
-        if (m_tabs++ < 4 && nextTab(player, seen, "cooking_tab_")) return true;
-        if (!m_anyDish) {
-            m_anyDish = true;
-            m_tabs = 0;
-            return nextTab(player, seen, "cooking_tab_");
+        // Not found in the list: that tab's plan is given up.
+        for (auto& [id, portions] : m_plan) {
+            if (game().getMenu()->getItem(id)->getMenuKind() == open) portions = 0;
+        }
+    }
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        if (kind == open || !plannedIn(kind)) continue;
+        if (tap(player, seen, std::string("cooking_tab_") + kTabs[kind] + "_off.png")) {
+            player.wait(kLookAround);
+            m_page.clear();
+            m_looks = 0;
+            m_upwards = false;
+            return true;
         }
     }
     finish(Chore::Cook);
@@ -754,9 +806,9 @@ bool Brain::buyFoodstuffs(drive::Player& player, const std::vector<drive::Seen>&
         if (name == nullptr || plus == nullptr || !touchable(seen, *row, *plus)) continue;
         for (auto& [id, units] : m_wanted) {
             if (units <= 0 || name->name != MyFoodstuffItem::getName(id)) continue;
-            player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
-            --units;
-            did("picked one of " + name->name);
+            for (int i = 0; i < units; ++i) player.tap(plus->box.centre());
+            did("picked " + std::to_string(units) + " of " + name->name);
+            units = 0;
             return true;
         }
     }

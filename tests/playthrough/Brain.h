@@ -28,6 +28,7 @@ private:
     void afterTutorial(drive::Player& player, int scene, const std::vector<drive::Seen>& seen);
     void onFloor(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool develop(drive::Player& player, const std::vector<drive::Seen>& seen);
+    void planCooking();
     bool fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool inTown(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool buyIn(drive::Player& player, const std::vector<drive::Seen>& seen, const char* shop);
@@ -66,10 +67,10 @@ private:
     int m_stage = 0;                 // of developing a dish: foodstuffs, cookware, develop
     int m_spent = 0;                 // on what is picked in the open shop
     int m_taps = 0;                  // taps in the open screen
-    std::set<std::string> m_cooked;  // dishes chosen in the open cooking list
-    bool m_anyDish = false;          // filling what room is left with any dish
-    int m_units = 0;                 // foodstuffs in the kitchen at the last look
-    int m_fruitless = 0;             // picks on the farm in a row that brought nothing
+    std::map<int, int> m_plan;       // portions to choose in the open cooking list, by dish
+    bool m_planned = false;
+    int m_units = 0;      // foodstuffs in the kitchen at the last look
+    int m_fruitless = 0;  // picks on the farm in a row that brought nothing
     bool m_sawBook = false, m_sawReport = false, m_sawBookstore = false, m_sawFoodstore = false,
          m_sawSettings = false;
     bool m_storyChosen = false;
