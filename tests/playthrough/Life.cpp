@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "desktop/AssetsFolder.h"
 #include "engine/TempFolder.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/system/Files.h"
+#include "engine/system/Language.h"
 #include "framework/cache/KCacheManager.h"
 #include "framework/scene/ISceneChangeListener.h"
 #include "framework/scene/KSceneManager.h"
@@ -77,6 +81,29 @@ public:
 private:
     std::set<std::string> m_kept;
 };
+
+// Every picture of the game in the language, decoded once in the test's own process before its
+// first life: each life is a fork of it and finds them where the game keeps what it has decoded,
+// instead of decoding them all anew at every start. The game still asks for each picture its
+// own way; one that is missing, or that can't be read, isn't there to be found.
+void decodeEveryPicture(int language) {
+    namespace fs = std::filesystem;
+    static std::set<int> decoded;
+    const std::string root = desktop::findAssetsFolder(nullptr);
+    if (root.empty() || !decoded.insert(language).second) return;
+    eng::Files::setAssetsRoot(root);
+    const bool japanese = language == eng::Language::kJapanese;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, ec)) {
+        const fs::path file = entry.path().lexically_relative(root);
+        if (file.extension() != ".png") continue;
+        const std::string stem = file.stem().string();
+        const bool english = stem.size() > 2 && stem.compare(stem.size() - 2, 2, "_e") == 0;
+        const fs::path twin = entry.path().parent_path() / (stem + "_e.png");
+        if (japanese ? english : !english && fs::exists(twin, ec)) continue;
+        eng::TextureCache::shared().add(file.generic_string());
+    }
+}
 
 // Where the game stands: the scene, step, rank, sums of money and experience, and the words on
 // screen.
@@ -152,6 +179,7 @@ LifeReport play(const LifePlan& plan) {
     Watch watch;
     Brain brain;
     KeptPictures pictures;
+    pictures.keepNew();
     drive::Player& player = session.player();
     const int firstStep = MyTutorialStep::current();
     int firstRank = -1;  // known once the save is loaded
@@ -265,6 +293,7 @@ const char* outcomeName(Outcome outcome) {
 }
 
 LifeReport live(const LifePlan& plan) {
+    decodeEveryPicture(plan.language);
     testutil::TempFolder folder;
     const std::string file = folder.file("report.txt");
     const pid_t child = fork();
