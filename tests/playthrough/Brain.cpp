@@ -5,7 +5,10 @@
 
 #include <iterator>
 #include <set>
+#include <utility>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/TableView.h"
 #include "model/farm/MyFarmContainer.h"
 #include "model/game/MyGameManager.h"
 #include "model/menu/MyMenu.h"
@@ -297,15 +300,57 @@ const drive::Seen* partOf(const std::vector<drive::Seen>& seen, const drive::See
     return nullptr;
 }
 
-// Whether a touch on a part of a row reaches it: a list runs on under its tabs and title above
-// and the payment panel or the buttons below, which are drawn over it.
+// The number a row shows between its "-" and "+" (what is picked of it), -1 when none is seen.
+int countOn(const std::vector<drive::Seen>& seen, const drive::Seen& row, const std::string& minus,
+            const std::string& plus) {
+    const drive::Seen* less = partOf(seen, row, minus);
+    const drive::Seen* more = partOf(seen, row, plus);
+    if (less == nullptr || more == nullptr) return -1;
+    for (const drive::Seen* s = &row; s != seen.data() + seen.size(); ++s) {
+        const eng::Vec2 centre = s->box.centre();
+        if (s->kind == drive::Seen::Kind::Text && inside(row.box, s->box) &&
+            centre.x > less->box.midX() && centre.x < more->box.midX() &&
+            centre.y > more->box.minY() && centre.y < more->box.maxY() && !s->name.empty() &&
+            std::all_of(s->name.begin(), s->name.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::atoi(s->name.c_str());
+        }
+    }
+    return -1;
+}
+
+// The first ancestor of the node (or the node) of that type, or null.
+template <class T>
+const T* ancestorOf(const eng::Node* node) {
+    for (; node != nullptr; node = node->parent()) {
+        if (const auto* found = dynamic_cast<const T*>(node)) return found;
+    }
+    return nullptr;
+}
+
+// The list's own box on screen: rows are drawn only inside it.
+eng::Rect windowBoxOf(const eng::TableView& list) {
+    const eng::Size size = list.viewSize();
+    const eng::Rect world =
+        list.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    const eng::Director& director = eng::Director::shared();
+    const eng::Vec2 topLeft = director.designToFrame({world.minX(), world.maxY()});
+    const eng::Vec2 bottomRight = director.designToFrame({world.maxX(), world.minY()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// Whether a touch on a part of a row reaches it: the part's middle lies inside the list, which
+// runs on under its tabs and title above and the payment panel or the buttons below, and
+// nothing of another row or of the screen is drawn over it there.
 bool touchable(const std::vector<drive::Seen>& seen, const drive::Seen& row,
                const drive::Seen& part) {
     const eng::Vec2 centre = part.box.centre();
-    if (centre.y < 150 || centre.y > 860) return false;
+    const auto* cell = ancestorOf<eng::TableViewCell>(row.node);
+    const auto* list = ancestorOf<eng::TableView>(cell);
+    if (list == nullptr || !windowBoxOf(*list).contains(centre)) return false;
     for (const drive::Seen* s = &part + 1; s != seen.data() + seen.size(); ++s) {
-        if (s->kind == drive::Seen::Kind::Picture && !inside(row.box, s->box) &&
-            s->box.contains(centre)) {
+        if (s->kind == drive::Seen::Kind::Picture && s->box.contains(centre) &&
+            ancestorOf<eng::TableViewCell>(s->node) != cell) {
             return false;
         }
     }
@@ -395,6 +440,33 @@ bool Brain::harvest(drive::Player& player, const std::vector<drive::Seen>& seen)
     player.tap(eng::Vec2(crop.box.midX(), crop.box.midY()));
     did("picked " + crop.name);
     return true;
+}
+
+void Brain::tapPlus(drive::Player& player, int scene, const std::vector<drive::Seen>& seen,
+                    const drive::Seen& row, const std::string& name, const drive::Seen& plus,
+                    int taps) {
+    const std::string minus = plus.name.substr(0, plus.name.rfind("plus")) + "minus.png";
+    m_expected = {scene, row.name, name, minus, plus.name, countOn(seen, row, minus, plus.name),
+                  taps};
+    for (int i = 0; i < taps; ++i) player.tap(plus.box.centre());
+}
+
+// Every tap the player made on a "+" counts: the row shows as much more as it was tapped.
+void Brain::checkExpected(int scene, const std::vector<drive::Seen>& seen) {
+    const Expected expected = std::exchange(m_expected, {});
+    if (expected.scene != scene || expected.count < 0) return;
+    for (const drive::Seen* row : allOf(seen, expected.row)) {
+        const drive::Seen* name = textOn(seen, *row);
+        if (name == nullptr || name->name != expected.name) continue;
+        const int count = countOn(seen, *row, expected.minus, expected.plus);
+        if (count >= 0 && count != expected.count + expected.taps) {
+            m_findings.push_back("taps lost: " + std::to_string(expected.taps) +
+                                 " on the \"+\" of " + expected.name + " took its count from " +
+                                 std::to_string(expected.count) + " to " + std::to_string(count) +
+                                 " in scene " + std::to_string(scene));
+        }
+        return;
+    }
 }
 
 bool Brain::tap(drive::Player& player, const std::vector<drive::Seen>& seen,
@@ -674,7 +746,7 @@ bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& 
         }
         planned->second = 0;
         if (portions <= 0) continue;
-        for (int i = 0; i < portions; ++i) player.tap(plus->box.centre());
+        tapPlus(player, kSceneCooking, seen, *cell, name->name, *plus, portions);
         m_taps += portions;
         did("cooked " + std::to_string(portions) + " of " + name->name);
         return true;
@@ -806,7 +878,7 @@ bool Brain::buyFoodstuffs(drive::Player& player, const std::vector<drive::Seen>&
         if (name == nullptr || plus == nullptr || !touchable(seen, *row, *plus)) continue;
         for (auto& [id, units] : m_wanted) {
             if (units <= 0 || name->name != MyFoodstuffItem::getName(id)) continue;
-            for (int i = 0; i < units; ++i) player.tap(plus->box.centre());
+            tapPlus(player, kSceneShoppingFoodstuff, seen, *row, name->name, *plus, units);
             did("picked " + std::to_string(units) + " of " + name->name);
             units = 0;
             return true;
@@ -942,6 +1014,7 @@ void Brain::finish(Chore chore) {
 }
 
 void Brain::move(drive::Player& player, int scene, const std::vector<drive::Seen>& seen) {
+    checkExpected(scene, seen);
     const int step = MyTutorialStep::current();
     // A question of the phone's own (a review, say) is put off.
     for (const drive::Seen& s : seen) {

@@ -20,8 +20,22 @@ public:
     int rounds() const { return m_rounds; }
     // The last few things it did, for a report of where it stuck.
     std::string where() const;
+    // What the player saw go wrong with its own taps, as "what: where" lines.
+    std::vector<std::string> takeFindings() { return std::move(m_findings); }
 
 private:
+    // A row's count, between its "-" and "+", that the taps just made must show at the next look.
+    struct Expected {
+        int scene = -1;
+        std::string row, name, minus, plus;
+        int count = 0, taps = 0;
+    };
+    // Taps the row's "+" so often, expecting its count to rise by as much.
+    void tapPlus(drive::Player& player, int scene, const std::vector<drive::Seen>& seen,
+                 const drive::Seen& row, const std::string& name, const drive::Seen& plus,
+                 int taps);
+    void checkExpected(int scene, const std::vector<drive::Seen>& seen);
+
     // What the player went to do after the tutorial, from the floor.
     enum class Chore { None, Farm, Create, Shop, Cook, Settings };
 
@@ -82,6 +96,8 @@ private:
     void did(std::string what);
 
     std::deque<std::string> m_history;
+    Expected m_expected;
+    std::vector<std::string> m_findings;
 };
 
 }  // namespace playthrough

@@ -241,6 +241,7 @@ LifeReport play(const LifePlan& plan) {
     report.wall = session.wallSeconds();
     report.scenes = scenes.entered;
     for (std::string& finding : watch.take()) report.findings.push_back(std::move(finding));
+    for (std::string& finding : brain.takeFindings()) report.findings.push_back(std::move(finding));
     manager.setSceneChangeListener(game);
     return report;
 }
