@@ -125,9 +125,9 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank, false, 3), scenes);
 }
 
-// To the end roll and back to the floor: some six hundred rounds, held back by the showcases'
-// room (upgrades come only with the ranks), in about four and a half minutes. Under the
-// sanitizers it would take most of an hour; there the run to rank 3 stands for it.
+// To the end roll and back to the floor: some seven hundred rounds, held back by the showcases'
+// room (upgrades come only with the ranks), in about half a minute. Under the sanitizers it
+// would take some ten minutes; there the run to rank 3 stands for it.
 TEST_F(PlaythroughTest, TheWholeGameInJapaneseQuittingAtEveryRank) {
 #ifdef POMELDY_SANITIZE
     GTEST_SKIP() << "the whole game is played in the normal build";
