@@ -686,9 +686,8 @@ bool Brain::develop(drive::Player& player, const std::vector<drive::Seen>& seen)
 // portion of each dish short of its fourth rarity (a rise is what the rank grows by), then the
 // rest of the room filled dish by dish in the list's order, each as far as its stock goes (a
 // dish on show in many places sells, and rises, sooner). By dish, portions.
-void Brain::planCooking() {
+void Brain::planCooking(int room) {
     m_plan.clear();
-    int room = game().getShowcaseContainer()->getEmptySize();
     std::map<MyFoodstuffItem::StuffId, int> left;
     std::vector<int> dishes;  // in the order of the list's tabs and rows
     for (int kind = 0; kind < kDishKinds; ++kind) {
@@ -723,7 +722,12 @@ void Brain::planCooking() {
 // cook them.
 bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
     if (!m_planned) {
-        planCooking();
+        // The room is what the screen counted when it opened: "places left / free places".
+        const drive::Seen* counter = findIn(seen, "cooking_stock_background.png");
+        const drive::Seen* places = counter ? textOn(seen, *counter) : nullptr;
+        planCooking(places && places->name.find('/') != std::string::npos
+                        ? std::atoi(places->name.c_str())
+                        : game().getShowcaseContainer()->getEmptySize());
         m_planned = true;
     }
     static const char* const kTabs[kDishKinds] = {"simple", "seafood", "pork", "beef_and_chicken",

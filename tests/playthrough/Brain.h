@@ -42,7 +42,7 @@ private:
     void afterTutorial(drive::Player& player, int scene, const std::vector<drive::Seen>& seen);
     void onFloor(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool develop(drive::Player& player, const std::vector<drive::Seen>& seen);
-    void planCooking();
+    void planCooking(int room);
     bool fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool inTown(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool buyIn(drive::Player& player, const std::vector<drive::Seen>& seen, const char* shop);
