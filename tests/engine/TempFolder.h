@@ -13,8 +13,10 @@ namespace testutil {
 // A fresh folder for one test, removed afterwards.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pomeldy-XXXXXX").string();
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    // One inside base instead of the system's temporary folder.
+    explicit TempFolder(const std::filesystem::path& base) {
+        std::string pattern = (base / "pomeldy-XXXXXX").string();
         m_path = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempFolder() {

@@ -5,7 +5,10 @@
 
 #include <iterator>
 #include <set>
+#include <utility>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/TableView.h"
 #include "model/farm/MyFarmContainer.h"
 #include "model/game/MyGameManager.h"
 #include "model/menu/MyMenu.h"
@@ -176,6 +179,7 @@ bool inStock(int menuId) {
 }
 
 constexpr int kDishes = 60;
+constexpr int kDishKinds = 5;
 constexpr int kSoonRarity = 4;
 
 bool anyCookable() {
@@ -255,16 +259,6 @@ int foodstuffsInAll() {
     return units;
 }
 
-// Whether a dish (by its name) is short of its fourth rarity, the last that comes soon.
-bool risesSoon(const std::string& name) {
-    for (int id = 1; id <= kDishes; ++id) {
-        if (known(id) && name == MyMenuItem::getName(id)) {
-            return game().getMenu()->getItem(id)->getRarity() < kSoonRarity;
-        }
-    }
-    return false;
-}
-
 int portionsOnShow() {
     int portions = 0;
     game().getShowcaseContainer()->iterate([&](std::shared_ptr<MyShowCase> showcase, int) {
@@ -306,15 +300,57 @@ const drive::Seen* partOf(const std::vector<drive::Seen>& seen, const drive::See
     return nullptr;
 }
 
-// Whether a touch on a part of a row reaches it: a list runs on under its tabs and title above
-// and the payment panel or the buttons below, which are drawn over it.
+// The number a row shows between its "-" and "+" (what is picked of it), -1 when none is seen.
+int countOn(const std::vector<drive::Seen>& seen, const drive::Seen& row, const std::string& minus,
+            const std::string& plus) {
+    const drive::Seen* less = partOf(seen, row, minus);
+    const drive::Seen* more = partOf(seen, row, plus);
+    if (less == nullptr || more == nullptr) return -1;
+    for (const drive::Seen* s = &row; s != seen.data() + seen.size(); ++s) {
+        const eng::Vec2 centre = s->box.centre();
+        if (s->kind == drive::Seen::Kind::Text && inside(row.box, s->box) &&
+            centre.x > less->box.midX() && centre.x < more->box.midX() &&
+            centre.y > more->box.minY() && centre.y < more->box.maxY() && !s->name.empty() &&
+            std::all_of(s->name.begin(), s->name.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::atoi(s->name.c_str());
+        }
+    }
+    return -1;
+}
+
+// The first ancestor of the node (or the node) of that type, or null.
+template <class T>
+const T* ancestorOf(const eng::Node* node) {
+    for (; node != nullptr; node = node->parent()) {
+        if (const auto* found = dynamic_cast<const T*>(node)) return found;
+    }
+    return nullptr;
+}
+
+// The list's own box on screen: rows are drawn only inside it.
+eng::Rect windowBoxOf(const eng::TableView& list) {
+    const eng::Size size = list.viewSize();
+    const eng::Rect world =
+        list.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    const eng::Director& director = eng::Director::shared();
+    const eng::Vec2 topLeft = director.designToFrame({world.minX(), world.maxY()});
+    const eng::Vec2 bottomRight = director.designToFrame({world.maxX(), world.minY()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// Whether a touch on a part of a row reaches it: the part's middle lies inside the list, which
+// runs on under its tabs and title above and the payment panel or the buttons below, and
+// nothing of another row or of the screen is drawn over it there.
 bool touchable(const std::vector<drive::Seen>& seen, const drive::Seen& row,
                const drive::Seen& part) {
     const eng::Vec2 centre = part.box.centre();
-    if (centre.y < 150 || centre.y > 860) return false;
+    const auto* cell = ancestorOf<eng::TableViewCell>(row.node);
+    const auto* list = ancestorOf<eng::TableView>(cell);
+    if (list == nullptr || !windowBoxOf(*list).contains(centre)) return false;
     for (const drive::Seen* s = &part + 1; s != seen.data() + seen.size(); ++s) {
-        if (s->kind == drive::Seen::Kind::Picture && !inside(row.box, s->box) &&
-            s->box.contains(centre)) {
+        if (s->kind == drive::Seen::Kind::Picture && s->box.contains(centre) &&
+            ancestorOf<eng::TableViewCell>(s->node) != cell) {
             return false;
         }
     }
@@ -404,6 +440,33 @@ bool Brain::harvest(drive::Player& player, const std::vector<drive::Seen>& seen)
     player.tap(eng::Vec2(crop.box.midX(), crop.box.midY()));
     did("picked " + crop.name);
     return true;
+}
+
+void Brain::tapPlus(drive::Player& player, int scene, const std::vector<drive::Seen>& seen,
+                    const drive::Seen& row, const std::string& name, const drive::Seen& plus,
+                    int taps) {
+    const std::string minus = plus.name.substr(0, plus.name.rfind("plus")) + "minus.png";
+    m_expected = {scene, row.name, name, minus, plus.name, countOn(seen, row, minus, plus.name),
+                  taps};
+    for (int i = 0; i < taps; ++i) player.tap(plus.box.centre());
+}
+
+// Every tap the player made on a "+" counts: the row shows as much more as it was tapped.
+void Brain::checkExpected(int scene, const std::vector<drive::Seen>& seen) {
+    const Expected expected = std::exchange(m_expected, {});
+    if (expected.scene != scene || expected.count < 0) return;
+    for (const drive::Seen* row : allOf(seen, expected.row)) {
+        const drive::Seen* name = textOn(seen, *row);
+        if (name == nullptr || name->name != expected.name) continue;
+        const int count = countOn(seen, *row, expected.minus, expected.plus);
+        if (count >= 0 && count != expected.count + expected.taps) {
+            m_findings.push_back("taps lost: " + std::to_string(expected.taps) +
+                                 " on the \"+\" of " + expected.name + " took its count from " +
+                                 std::to_string(expected.count) + " to " + std::to_string(count) +
+                                 " in scene " + std::to_string(scene));
+        }
+        return;
+    }
 }
 
 bool Brain::tap(drive::Player& player, const std::vector<drive::Seen>& seen,
@@ -503,8 +566,8 @@ void Brain::fresh() {
     m_page.clear();
     m_tabs = 0;
     m_upwards = false;
-    m_cooked.clear();
-    m_anyDish = false;
+    m_plan.clear();
+    m_planned = false;
 }
 
 // The next chore of the round that the system menu leads to, by its button on screen.
@@ -619,38 +682,103 @@ bool Brain::develop(drive::Player& player, const std::vector<drive::Seen>& seen)
     }
 }
 
-// One batch of each dish in stock, page by page and tab by tab, those that will soon rise in
-// rarity first (a rise is what the rank grows by), as long as the showcases have room; then
-// cook them. A second look through the tabs fills what room is left with any dish.
-bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
-    if (m_taps < game().getShowcaseContainer()->getEmptySize()) {
-        for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
-            const drive::Seen* plus = partOf(seen, *cell, "cooking_cell_button_plus.png");
-            const drive::Seen* name = textOn(seen, *cell);
-            if (plus == nullptr || name == nullptr || !touchable(seen, *cell, *plus)) continue;
-            if (!m_anyDish && (m_cooked.count(name->name) || !risesSoon(name->name))) continue;
-            bool stocked = true;
-            for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
-                if (s->name != "cooking_cell_ingredient_background.png" ||
-                    !inside(cell->box, s->box)) {
-                    continue;
-                }
-                const drive::Seen* stock = textOn(seen, *s);
-                stocked = stocked && stock && std::atoi(stock->name.c_str()) > 0;
-            }
-            if (!stocked) continue;
-            player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
-            ++m_taps;
-            m_cooked.insert(name->name);
-            did("cooked one more of " + name->name);
-            return true;
+// What to cook, planned when the list opens, as the player would from the stock it knows: a
+// portion of each dish short of its fourth rarity (a rise is what the rank grows by), then the
+// rest of the room filled dish by dish in the list's order, each as far as its stock goes (a
+// dish on show in many places sells, and rises, sooner). By dish, portions.
+void Brain::planCooking(int room) {
+    m_plan.clear();
+    std::map<MyFoodstuffItem::StuffId, int> left;
+    std::vector<int> dishes;  // in the order of the list's tabs and rows
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        for (int id = 1; id <= kDishes; ++id) {
+            if (!known(id) || game().getMenu()->getItem(id)->getMenuKind() != kind) continue;
+            dishes.push_back(id);
+            for (MyFoodstuffItem::StuffId stuff : stuffsOf(id)) left[stuff] = stockOf(stuff);
         }
+    }
+    auto take = [&](int id) {
+        const std::vector<MyFoodstuffItem::StuffId> stuffs = stuffsOf(id);
+        if (room <= 0 || stuffs.empty()) return false;
+        for (MyFoodstuffItem::StuffId stuff : stuffs) {
+            if (left[stuff] < 1) return false;
+        }
+        for (MyFoodstuffItem::StuffId stuff : stuffs) --left[stuff];
+        ++m_plan[id];
+        --room;
+        return true;
+    };
+    for (int id : dishes) {
+        if (game().getMenu()->getItem(id)->getRarity() < kSoonRarity) take(id);
+    }
+    for (int id : dishes) {
+        while (take(id)) {
+        }
+    }
+}
+
+// The planned portions, row by row as the list shows them and tab by tab, each row's in one go:
+// the player reads its stock on the row and taps "+" as often as it and the plan allow. Then
+// cook them.
+bool Brain::fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen) {
+    if (!m_planned) {
+        // The room is what the screen counted when it opened: "places left / free places".
+        const drive::Seen* counter = findIn(seen, "cooking_stock_background.png");
+        const drive::Seen* places = counter ? textOn(seen, *counter) : nullptr;
+        planCooking(places && places->name.find('/') != std::string::npos
+                        ? std::atoi(places->name.c_str())
+                        : game().getShowcaseContainer()->getEmptySize());
+        m_planned = true;
+    }
+    static const char* const kTabs[kDishKinds] = {"simple", "seafood", "pork", "beef_and_chicken",
+                                                  "soup"};
+    for (const drive::Seen* cell : allOf(seen, "cooking_cell_background.png")) {
+        const drive::Seen* plus = partOf(seen, *cell, "cooking_cell_button_plus.png");
+        const drive::Seen* name = textOn(seen, *cell);
+        if (plus == nullptr || name == nullptr || !touchable(seen, *cell, *plus)) continue;
+        const auto planned = std::find_if(m_plan.begin(), m_plan.end(), [&](const auto& dish) {
+            return dish.second > 0 && name->name == MyMenuItem::getName(dish.first);
+        });
+        if (planned == m_plan.end()) continue;
+        int portions = planned->second;
+        for (const drive::Seen* s = cell; s != seen.data() + seen.size(); ++s) {
+            if (s->name != "cooking_cell_ingredient_background.png" || !inside(cell->box, s->box)) {
+                continue;
+            }
+            const drive::Seen* stock = textOn(seen, *s);
+            portions = std::min(portions, stock ? std::atoi(stock->name.c_str()) : 0);
+        }
+        planned->second = 0;
+        if (portions <= 0) continue;
+        tapPlus(player, kSceneCooking, seen, *cell, name->name, *plus, portions);
+        m_taps += portions;
+        did("cooked " + std::to_string(portions) + " of " + name->name);
+        return true;
+    }
+    int open = -1;
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        if (findIn(seen, std::string("cooking_tab_") + kTabs[kind] + "_on.png")) open = kind;
+    }
+    auto plannedIn = [&](int kind) {
+        return std::any_of(m_plan.begin(), m_plan.end(), [&](const auto& dish) {
+            return dish.second > 0 && game().getMenu()->getItem(dish.first)->getMenuKind() == kind;
+        });
+    };
+    if (open >= 0 && plannedIn(open)) {
         if (turnPage(player, seen, "cooking_cell_background.png")) return true;
-        if (m_tabs++ < 4 && nextTab(player, seen, "cooking_tab_")) return true;
-        if (!m_anyDish) {
-            m_anyDish = true;
-            m_tabs = 0;
-            return nextTab(player, seen, "cooking_tab_");
+        // Not found in the list: that tab's plan is given up.
+        for (auto& [id, portions] : m_plan) {
+            if (game().getMenu()->getItem(id)->getMenuKind() == open) portions = 0;
+        }
+    }
+    for (int kind = 0; kind < kDishKinds; ++kind) {
+        if (kind == open || !plannedIn(kind)) continue;
+        if (tap(player, seen, std::string("cooking_tab_") + kTabs[kind] + "_off.png")) {
+            player.wait(kLookAround);
+            m_page.clear();
+            m_looks = 0;
+            m_upwards = false;
+            return true;
         }
     }
     finish(Chore::Cook);
@@ -754,9 +882,9 @@ bool Brain::buyFoodstuffs(drive::Player& player, const std::vector<drive::Seen>&
         if (name == nullptr || plus == nullptr || !touchable(seen, *row, *plus)) continue;
         for (auto& [id, units] : m_wanted) {
             if (units <= 0 || name->name != MyFoodstuffItem::getName(id)) continue;
-            player.tap(eng::Vec2(plus->box.midX(), plus->box.midY()));
-            --units;
-            did("picked one of " + name->name);
+            tapPlus(player, kSceneShoppingFoodstuff, seen, *row, name->name, *plus, units);
+            did("picked " + std::to_string(units) + " of " + name->name);
+            units = 0;
             return true;
         }
     }
@@ -890,6 +1018,7 @@ void Brain::finish(Chore chore) {
 }
 
 void Brain::move(drive::Player& player, int scene, const std::vector<drive::Seen>& seen) {
+    checkExpected(scene, seen);
     const int step = MyTutorialStep::current();
     // A question of the phone's own (a review, say) is put off.
     for (const drive::Seen& s : seen) {

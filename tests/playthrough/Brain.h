@@ -20,14 +20,29 @@ public:
     int rounds() const { return m_rounds; }
     // The last few things it did, for a report of where it stuck.
     std::string where() const;
+    // What the player saw go wrong with its own taps, as "what: where" lines.
+    std::vector<std::string> takeFindings() { return std::move(m_findings); }
 
 private:
+    // A row's count, between its "-" and "+", that the taps just made must show at the next look.
+    struct Expected {
+        int scene = -1;
+        std::string row, name, minus, plus;
+        int count = 0, taps = 0;
+    };
+    // Taps the row's "+" so often, expecting its count to rise by as much.
+    void tapPlus(drive::Player& player, int scene, const std::vector<drive::Seen>& seen,
+                 const drive::Seen& row, const std::string& name, const drive::Seen& plus,
+                 int taps);
+    void checkExpected(int scene, const std::vector<drive::Seen>& seen);
+
     // What the player went to do after the tutorial, from the floor.
     enum class Chore { None, Farm, Create, Shop, Cook, Settings };
 
     void afterTutorial(drive::Player& player, int scene, const std::vector<drive::Seen>& seen);
     void onFloor(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool develop(drive::Player& player, const std::vector<drive::Seen>& seen);
+    void planCooking(int room);
     bool fillShowcase(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool inTown(drive::Player& player, const std::vector<drive::Seen>& seen);
     bool buyIn(drive::Player& player, const std::vector<drive::Seen>& seen, const char* shop);
@@ -66,10 +81,10 @@ private:
     int m_stage = 0;                 // of developing a dish: foodstuffs, cookware, develop
     int m_spent = 0;                 // on what is picked in the open shop
     int m_taps = 0;                  // taps in the open screen
-    std::set<std::string> m_cooked;  // dishes chosen in the open cooking list
-    bool m_anyDish = false;          // filling what room is left with any dish
-    int m_units = 0;                 // foodstuffs in the kitchen at the last look
-    int m_fruitless = 0;             // picks on the farm in a row that brought nothing
+    std::map<int, int> m_plan;       // portions to choose in the open cooking list, by dish
+    bool m_planned = false;
+    int m_units = 0;      // foodstuffs in the kitchen at the last look
+    int m_fruitless = 0;  // picks on the farm in a row that brought nothing
     bool m_sawBook = false, m_sawReport = false, m_sawBookstore = false, m_sawFoodstore = false,
          m_sawSettings = false;
     bool m_storyChosen = false;
@@ -81,6 +96,8 @@ private:
     void did(std::string what);
 
     std::deque<std::string> m_history;
+    Expected m_expected;
+    std::vector<std::string> m_findings;
 };
 
 }  // namespace playthrough

@@ -1,7 +1,9 @@
 // The whole game played by touch and the passing of time, from a new save to the end roll and
 // back to the floor, quit and started again along the way, in both languages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -30,6 +32,17 @@ const std::set<int> kTutorialScenes = {
     kSceneLoading,    kSceneOpening,          kSceneMain,     kSceneCooking,           kSceneFarm,
     kSceneMenuCreate, kSceneMenuCreateResult, kSceneShopping, kSceneShoppingFurniture,
 };
+
+// The game saves at the end of every frame that its clock runs, many thousands of them here: in
+// memory, where the machine has a folder for that, a busy disk doesn't set the pace.
+std::filesystem::path saveFolderBase() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
 
 struct Playthrough {
     LifeReport last;
@@ -90,7 +103,7 @@ protected:
         }
     }
 
-    testutil::TempFolder folder;
+    testutil::TempFolder folder{saveFolderBase()};
 };
 
 // Each step is stored where the game would be killed next, so every one of them must lead on.
@@ -112,9 +125,9 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
     judge(play(9, playthrough::Quit::AtEachRank, false, 3), scenes);
 }
 
-// To the end roll and back to the floor: some six hundred rounds, held back by the showcases'
-// room (upgrades come only with the ranks), in about four and a half minutes. Under the
-// sanitizers it would take most of an hour; there the run to rank 3 stands for it.
+// To the end roll and back to the floor: some seven hundred rounds, held back by the showcases'
+// room (upgrades come only with the ranks), in about half a minute. Under the sanitizers it
+// would take some ten minutes; there the run to rank 3 stands for it.
 TEST_F(PlaythroughTest, TheWholeGameInJapaneseQuittingAtEveryRank) {
 #ifdef POMELDY_SANITIZE
     GTEST_SKIP() << "the whole game is played in the normal build";
