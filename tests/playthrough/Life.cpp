@@ -5,18 +5,12 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "desktop/AssetsFolder.h"
 #include "engine/TempFolder.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/system/Files.h"
-#include "engine/system/Language.h"
-#include "framework/cache/KCacheManager.h"
 #include "framework/scene/ISceneChangeListener.h"
 #include "framework/scene/KSceneManager.h"
 #include "model/game/MyGameManager.h"
@@ -62,48 +56,6 @@ public:
 private:
     ISceneChangeListener& m_game;
 };
-
-// Without a screen, decoding pictures is most of what a change of scene costs, and a round of
-// play changes scenes many times. So within a life the phone keeps every picture once decoded,
-// as one with memory to spare would: the player holds a count of it among the game's own.
-// Every picture's first load still goes the game's way (and a missing one is still logged),
-// and the atlases' frames still come and go with their screens.
-class KeptPictures {
-public:
-    void keepNew() {
-        eng::TextureCache::shared().forEach([this](const std::string& path, eng::Texture&) {
-            if (m_kept.insert(path).second) {
-                KCacheManager::getInstance()->addTextureInfoNoLoad(KCacheTextureHashKey(path));
-            }
-        });
-    }
-
-private:
-    std::set<std::string> m_kept;
-};
-
-// Every picture of the game in the language, decoded once in the test's own process before its
-// first life: each life is a fork of it and finds them where the game keeps what it has decoded,
-// instead of decoding them all anew at every start. The game still asks for each picture its
-// own way; one that is missing, or that can't be read, isn't there to be found.
-void decodeEveryPicture(int language) {
-    namespace fs = std::filesystem;
-    static std::set<int> decoded;
-    const std::string root = desktop::findAssetsFolder(nullptr);
-    if (root.empty() || !decoded.insert(language).second) return;
-    eng::Files::setAssetsRoot(root);
-    const bool japanese = language == eng::Language::kJapanese;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, ec)) {
-        const fs::path file = entry.path().lexically_relative(root);
-        if (file.extension() != ".png") continue;
-        const std::string stem = file.stem().string();
-        const bool english = stem.size() > 2 && stem.compare(stem.size() - 2, 2, "_e") == 0;
-        const fs::path twin = entry.path().parent_path() / (stem + "_e.png");
-        if (japanese ? english : !english && fs::exists(twin, ec)) continue;
-        eng::TextureCache::shared().add(file.generic_string());
-    }
-}
 
 // Where the game stands: the scene, step, rank, sums of money and experience, and the words on
 // screen.
@@ -178,8 +130,6 @@ LifeReport play(const LifePlan& plan) {
 
     Watch watch;
     Brain brain;
-    KeptPictures pictures;
-    pictures.keepNew();
     drive::Player& player = session.player();
     const int firstStep = MyTutorialStep::current();
     int firstRank = -1;  // known once the save is loaded
@@ -192,7 +142,6 @@ LifeReport play(const LifePlan& plan) {
     while (played < plan.seconds) {
         player.wait(kLook);
         played += kLook;
-        pictures.keepNew();
         const std::vector<drive::Seen> seen = player.seen();
         watch.look(seen);
         watch.listen(player.calls());
@@ -294,7 +243,6 @@ const char* outcomeName(Outcome outcome) {
 }
 
 LifeReport live(const LifePlan& plan) {
-    decodeEveryPicture(plan.language);
     testutil::TempFolder folder;
     const std::string file = folder.file("report.txt");
     const pid_t child = fork();

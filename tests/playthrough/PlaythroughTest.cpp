@@ -126,8 +126,9 @@ TEST_F(PlaythroughTest, TheGameInJapaneseToTheThirdRankQuittingAtEveryRank) {
 }
 
 // To the end roll and back to the floor: some seven hundred rounds, held back by the showcases'
-// room (upgrades come only with the ranks), in about half a minute. Under the sanitizers it
-// would take some ten minutes; there the run to rank 3 stands for it.
+// room (upgrades come only with the ranks), in about two minutes, most of it the pictures
+// decoded anew at each change of scene, as the game does. Under the sanitizers it would take
+// most of an hour; there the run to rank 3 stands for it.
 TEST_F(PlaythroughTest, TheWholeGameInJapaneseQuittingAtEveryRank) {
 #ifdef POMELDY_SANITIZE
     GTEST_SKIP() << "the whole game is played in the normal build";
