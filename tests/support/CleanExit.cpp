@@ -28,6 +28,10 @@ const bool kEnvironment = [] {
     // The GL driver's shader cache writes from a thread of its own that may still run at exit,
     // where the leak checker's tracer then crashes; nor should tests fill the user's cache.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // The software driver would start a drawing thread per core in every test program, and
+    // ctest runs one program per core: two each draw the tests' small frames as fast, leave
+    // the machine to the tests, and give the leak checker's tracer fewer threads to stop.
+    setenv("LP_NUM_THREADS", "2", 0);
     return true;
 }();
 
