@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "engine/system/Clock.h"
 #include "tools/soak/Soak.h"
 
-int main(int argc, char** argv) {
+// A failure that nothing below caught ends the run with its message, not with an abort.
+int main(int argc, char** argv) try {
     soak::SoakOptions options;
     options.game.time = eng::VirtualClock::kDefaultWall;
     // Nothing is looked at: frames are played without drawing, a few hundred times faster.
@@ -35,4 +37,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return options.diskTrial ? soak.diskTrial() : soak.play();
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "pomeldy-soak: %s\n", failure.what());
+    return 1;
 }
