@@ -229,10 +229,11 @@ int nextCookware() {
 
 bool anyRipe() {
     bool ripe = false;
-    game().getFarmContainer()->iterate([&](MyFarmContainer&, std::shared_ptr<MyFarmItem> plot) {
-        ripe = plot->isPurchased() && plot->getFoodstuffId() > 0 && plot->isElapsedTime();
-        return !ripe;
-    });
+    game().getFarmContainer()->iterate(
+        [&](MyFarmContainer&, const std::shared_ptr<MyFarmItem>& plot) {
+            ripe = plot->isPurchased() && plot->getFoodstuffId() > 0 && plot->isElapsedTime();
+            return !ripe;
+        });
     return ripe;
 }
 
@@ -241,7 +242,7 @@ bool furnitureInReach() {
     bool inReach = false;
     MyFurniturePurchaseConditionMap().iterate(
         [&](MyFurniturePurchaseCondition::FurnitureId,
-            std::shared_ptr<MyFurniturePurchaseCondition> offer) {
+            const std::shared_ptr<MyFurniturePurchaseCondition>& offer) {
             inReach = !offer->isLimit() && offer->getPrice() <= game().getMoney();
             return !inReach;
         });
@@ -261,8 +262,8 @@ int foodstuffsInAll() {
 
 int portionsOnShow() {
     int portions = 0;
-    game().getShowcaseContainer()->iterate([&](std::shared_ptr<MyShowCase> showcase, int) {
-        showcase->iterate([&](MyShowCase*, std::shared_ptr<MyShowCaseItem> item) {
+    game().getShowcaseContainer()->iterate([&](const std::shared_ptr<MyShowCase>& showcase, int) {
+        showcase->iterate([&](MyShowCase*, const std::shared_ptr<MyShowCaseItem>& item) {
             portions += item->getSize();
             return true;
         });
@@ -273,7 +274,7 @@ int portionsOnShow() {
 
 int visitors() {
     int count = 0;
-    game().getVisittorContainer()->iterate([&](std::shared_ptr<MyVisitor>, int) {
+    game().getVisittorContainer()->iterate([&](const std::shared_ptr<MyVisitor>&, int) {
         ++count;
         return true;
     });

@@ -37,7 +37,7 @@ const std::set<int> kTutorialScenes = {
 // memory, where the machine has a folder for that, a busy disk doesn't set the pace.
 std::filesystem::path saveFolderBase() {
     std::error_code ec;
-    const std::filesystem::path memory = "/dev/shm";
+    std::filesystem::path memory = "/dev/shm";
     if (std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK | X_OK) == 0) {
         return memory;
     }
