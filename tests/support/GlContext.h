@@ -4,8 +4,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cstring>
-
 namespace testutil {
 
 // A hidden window with an OpenGL ES 2 context that has a stencil buffer and no depth buffer,
@@ -37,15 +35,16 @@ public:
     }
 
 private:
-    // Mesa keeps a few allocations when its driver is unloaded, and LeakSanitizer can only
-    // match them to the suppressed driver while the driver's code is still mapped.
+    // Nothing the GL driver brought in is unloaded again. Mesa keeps a few allocations when its
+    // driver is unloaded, and LeakSanitizer can only match them to the suppressed driver while
+    // the driver's code is still mapped; and a library of the driver's that had thread-local
+    // storage leaves a stale entry behind when unloaded, on which the leak checker's scan of
+    // the threads' storage crashes at exit.
     static void keepGlDriverLoaded() {
         dl_iterate_phdr(
             [](dl_phdr_info* info, std::size_t, void*) {
-                for (const char* part : {"mesa", "/dri/", "libLLVM", "libglapi"}) {
-                    if (std::strstr(info->dlpi_name, part)) {
-                        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-                    }
+                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
                 }
                 return 0;
             },
