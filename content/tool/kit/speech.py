@@ -67,20 +67,28 @@ def _frame(doc):
     )
 
 
-def _stage(doc):
-    """Where the speaker stands: a warm arch with a soft halo behind the head, and a ledge
-    whose top is the foot of the portrait, so that the portrait's cut reads as the ledge."""
+def _arch():
+    """The speaker's arch, straight sides up from the portrait's foot and a round top: its
+    path, and its left, right and foot."""
     cx, bottom = FACE_FOOT
     left, right, top = cx - STAGE_WIDTH / 2, cx + STAGE_WIDTH / 2, STAGE_TOP
     r = STAGE_WIDTH / 2
     k = r * 0.45
     x0, y0, x1, y1 = left, _y(top), right, _y(bottom)
-    d = (
+    path = (
         f"M{x0} {y1}V{y0 + r}C{x0} {y0 + k} {x0 + k} {y0} {x0 + r} {y0}"
         f"C{x1 - k} {y0} {x1} {y0 + k} {x1} {y0 + r}V{y1}Z"
     )
+    return path, x0, x1, y1
+
+
+def _stage(doc):
+    """Where the speaker stands: a warm arch with a soft halo behind the head, and a ledge
+    whose top is the foot of the portrait, so that the portrait's cut reads as the ledge."""
+    cx, bottom = FACE_FOOT
+    d, x0, x1, y1 = _arch()
     halo = shapes.blob(cx, _y(bottom + 98), 52, 52)
-    ledge = shapes.slab(x0 - 4, y1, right - left + 8, LEDGE, 3.5)
+    ledge = shapes.slab(x0 - 4, y1, x1 - x0 + 8, LEDGE, 3.5)
     return group(
         el("path", d=d, fill=BACKDROP),
         el("path", d=halo, fill=palette.WHITE, opacity=0.5),
@@ -188,15 +196,7 @@ def _sprig(cx, cy):
 
 def stage_cover():
     """The speaker's arch and its ledge painted over in the card's own cream."""
-    cx, bottom = FACE_FOOT
-    left, right, top = cx - STAGE_WIDTH / 2, cx + STAGE_WIDTH / 2, STAGE_TOP
-    r = STAGE_WIDTH / 2
-    k = r * 0.45
-    x0, y0, x1, y1 = left, _y(top), right, _y(bottom)
-    arch = (
-        f"M{x0} {y1}V{y0 + r}C{x0} {y0 + k} {x0 + k} {y0} {x0 + r} {y0}"
-        f"C{x1 - k} {y0} {x1} {y0 + k} {x1} {y0 + r}V{y1}Z"
-    )
+    arch, x0, x1, y1 = _arch()
     # The ledge reaches 4 past the arch on each side and hangs LEDGE below its foot. The cover
     # reaches a few units past it, so that no edge of it shows when the box is drawn larger;
     # on the left it stops short of the card's border.
