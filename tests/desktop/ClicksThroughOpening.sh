@@ -40,15 +40,17 @@ SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --size 540x960 --lang en \
 pids+=($!)
 game_pid=$!
 
+# Seconds, not tries: on a machine busy with other tests the window can be slow to map.
 window=
-for _ in $(seq 100); do
+shown_by=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$shown_by" ]; do
     window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done
 if [ -z "$window" ]; then
-    echo "the game showed no window:"
+    echo "the game showed no window in 30 s:"
     cat "$work/game.log"
     exit 1
 fi
