@@ -111,6 +111,29 @@ TEST_F(SaveDatabase, AnObjectWithoutARowIsPassedByAndBlocksNobody) {
     database().removeUpdateInterface(&lost);
 }
 
+// The write-back passes over frames that marked nothing; a mark made after one, or an object
+// added already marked, is still written by the next.
+TEST_F(SaveDatabase, AMarkAfterAFrameThatWroteNothingIsWritten) {
+    ASSERT_TRUE(startGame());
+    EXPECT_TRUE(database().updateDatas());
+    Marker late;
+    late.row = 7;
+    late.markChanged();
+    EXPECT_TRUE(database().updateDatas());  // before it is added
+    database().addUpdateInterface(&late);
+    EXPECT_TRUE(database().updateDatas());
+    EXPECT_FALSE(late.isChanged());
+    EXPECT_EQ(save().count("earnings_bank WHERE earnings_bank_id=7"), 1);
+
+    EXPECT_TRUE(database().updateDatas());
+    late.row = 8;
+    late.markChanged();
+    EXPECT_TRUE(database().updateDatas());
+    EXPECT_FALSE(late.isChanged());
+    EXPECT_EQ(save().count("earnings_bank WHERE earnings_bank_id=8"), 1);
+    database().removeUpdateInterface(&late);
+}
+
 TEST_F(SaveDatabase, AGameSavedInOneRunLoadsInTheNext) {
     ASSERT_TRUE(inEarlierRun([this] {
         ASSERT_TRUE(startGame());

@@ -93,6 +93,11 @@ struct Color4 {
     constexpr bool operator==(const Color4&) const = default;
 };
 
+// A channel from 0..1 (clamped) to 0..255, to the nearest: half up, as it is never negative.
+constexpr std::uint8_t channelOf(float unit) {
+    return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 // A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -21,10 +21,6 @@ constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
-std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
@@ -174,9 +170,9 @@ void ParticleSystem::draw(DrawList& out, const Affine& toWorld) {
         const float half = p.size / 2;
         const Vec2 right = linear.apply(Vec2(std::cos(angle), -std::sin(angle)) * half);
         const Vec2 up = linear.apply(Vec2(std::sin(angle), std::cos(angle)) * half);
-        const Color4 color = premultiplied(
-            Color4{channel(p.color.r), channel(p.color.g), channel(p.color.b), channel(p.color.a)},
-            displayedColor(), displayedOpacity());
+        const Color4 color = premultiplied(Color4{channelOf(p.color.r), channelOf(p.color.g),
+                                                  channelOf(p.color.b), channelOf(p.color.a)},
+                                           displayedColor(), displayedOpacity());
         const auto base = static_cast<std::uint16_t>(m_vertices.size());
         const Vec2 corners[4] = {centre - right - up, centre + right - up, centre - right + up,
                                  centre + right + up};

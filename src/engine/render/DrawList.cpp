@@ -4,11 +4,6 @@
 
 namespace eng {
 
-namespace {
-// Two triangles of a quad whose corners come bottom left, bottom right, top left, top right.
-constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
-}  // namespace
-
 void DrawList::appendBatch(Texture* texture, Blend blend, std::uint32_t count) {
     const bool extends = !m_commands.empty() && m_commands.back().kind == CommandKind::Triangles &&
                          m_batches.back().texture.get() == texture &&
@@ -23,7 +18,11 @@ void DrawList::appendBatch(Texture* texture, Blend blend, std::uint32_t count) {
 }
 
 void DrawList::addQuad(Texture* texture, Blend blend, const Vertex (&corners)[4]) {
-    addTriangles(texture, blend, corners, 4, kQuadIndices, std::size(kQuadIndices));
+    // The commonest call of a frame, so its indices are written here and not looked up.
+    const auto base = static_cast<std::uint32_t>(m_vertices.size());
+    for (const Vertex& corner : corners) m_vertices.push_back(corner);
+    for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) m_indices.push_back(base + i);
+    appendBatch(texture, blend, 6);
 }
 
 void DrawList::addTriangles(Texture* texture, Blend blend, const Vertex* vertices,
@@ -32,7 +31,9 @@ void DrawList::addTriangles(Texture* texture, Blend blend, const Vertex* vertice
     if (count == 0 || indexCount == 0) return;
     const auto base = static_cast<std::uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + count);
-    for (std::size_t i = 0; i < indexCount; ++i) m_indices.push_back(base + indices[i]);
+    const std::size_t first = m_indices.size();
+    m_indices.insert(m_indices.end(), indices, indices + indexCount);
+    for (std::size_t i = first; i < m_indices.size(); ++i) m_indices[i] += base;
     appendBatch(texture, blend, static_cast<std::uint32_t>(indexCount));
 }
 

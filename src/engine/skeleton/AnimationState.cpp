@@ -211,7 +211,7 @@ void AnimationState::apply(SkeletonPose& pose) {
     }
     for (Track& t : m_tracks) {
         if (t.current && t.current->m_wait <= 0)
-            pose.apply(t.current->animation(), localTime(*t.current));
+            pose.apply(t.current->animation(), localTime(*t.current), t.current->m_cursors);
     }
 }
 

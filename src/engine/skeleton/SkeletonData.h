@@ -51,8 +51,12 @@ struct Attachment {
     float turn = 0;
     Vec2 scale{1, 1};
     Size size;
-    // At, turn and scale as one transform on its bone, worked out once when loaded.
-    Affine placement;
+    // Worked out once when loaded, so that a frame reads only these: the picture's corners on
+    // its bone (bottom left, bottom right, top left, top right), its atlas page and its box
+    // there in texture coordinates, from the left and the top.
+    Vec2 corners[4];
+    int page = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
 struct Skin {

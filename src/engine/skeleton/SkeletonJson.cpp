@@ -221,7 +221,16 @@ private:
             pairOr(value, "size",
                    {static_cast<float>(region->width), static_cast<float>(region->height)}, where);
         out.size = Size(size.x, size.y) * m_scale;
-        out.placement = placedOnParent(out.at, out.turn, out.scale);
+        const Affine placement = placedOnParent(out.at, out.turn, out.scale);
+        const float w = out.size.width / 2, h = out.size.height / 2;
+        const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
+        for (int c = 0; c < 4; ++c) out.corners[c] = placement.apply(corners[c]);
+        const TextAtlas::Page& page = m_data.atlas.pages[static_cast<std::size_t>(region->page)];
+        out.page = region->page;
+        out.u0 = static_cast<float>(region->x) / page.width;
+        out.u1 = static_cast<float>(region->x + region->width) / page.width;
+        out.v0 = static_cast<float>(region->y) / page.height;
+        out.v1 = static_cast<float>(region->y + region->height) / page.height;
         return out;
     }
 

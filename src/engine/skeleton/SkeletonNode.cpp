@@ -10,14 +10,6 @@
 
 namespace eng {
 
-namespace {
-
-std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-}  // namespace
-
 SkeletonNode* SkeletonNode::create(const std::string& jsonPath, const std::string& atlasPath,
                                    float scale) {
     SkeletonData* data = SkeletonData::cached(jsonPath, atlasPath, scale);
@@ -39,6 +31,8 @@ bool SkeletonNode::init(SkeletonData* data) {
     for (const TextAtlas::Page& page : data->atlas.pages) {
         m_pages.emplace_back(TextureCache::shared().add(page.path));
     }
+    for (const SlotData& slot : data->slots)
+        m_slotBones.push_back(static_cast<std::size_t>(slot.bone));
     m_pose->updateWorld(m_flipX);
     scheduleUpdate();
     return true;
@@ -96,34 +90,25 @@ void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
     Color3 color = displayedColor();
     float opacity = displayedOpacity() / 255.0f;
     const std::vector<SlotState>& slots = m_pose->slots();
+    const std::vector<Bone>& bones = m_pose->bones();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Attachment* attachment = m_pose->attachment(i);
         if (attachment == nullptr) continue;
-        const TextAtlas::Region& region =
-            m_data->atlas.regions[static_cast<std::size_t>(attachment->region)];
-        Texture* texture = m_pages[static_cast<std::size_t>(region.page)];
+        Texture* texture = m_pages[static_cast<std::size_t>(attachment->page)];
         const Tint& tint = slots[i].tint;
         float alpha = tint.a * opacity;
         if (texture == nullptr || alpha <= 0) continue;
 
-        const TextAtlas::Page& page = m_data->atlas.pages[static_cast<std::size_t>(region.page)];
-        float u0 = static_cast<float>(region.x) / page.width;
-        float u1 = static_cast<float>(region.x + region.width) / page.width;
-        float vTop = static_cast<float>(region.y) / page.height;
-        float vBottom = static_cast<float>(region.y + region.height) / page.height;
         // Premultiplied, as every texture is.
-        Color4 shade{channel(tint.r * color.r / 255 * alpha),
-                     channel(tint.g * color.g / 255 * alpha),
-                     channel(tint.b * color.b / 255 * alpha), channel(alpha)};
-        const Bone& bone = m_pose->bones()[static_cast<std::size_t>(m_data->slots[i].bone)];
-        Affine m = toWorld * bone.worldTransform() * attachment->placement;
-        float w = attachment->size.width / 2, h = attachment->size.height / 2;
-        const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
-        const float us[4] = {u0, u1, u0, u1};
-        const float vs[4] = {vBottom, vBottom, vTop, vTop};
+        Color4 shade{channelOf(tint.r * color.r / 255 * alpha),
+                     channelOf(tint.g * color.g / 255 * alpha),
+                     channelOf(tint.b * color.b / 255 * alpha), channelOf(alpha)};
+        const Affine m = toWorld * bones[m_slotBones[i]].worldTransform();
+        const float us[4] = {attachment->u0, attachment->u1, attachment->u0, attachment->u1};
+        const float vs[4] = {attachment->v1, attachment->v1, attachment->v0, attachment->v0};
         Vertex quad[4];
         for (int c = 0; c < 4; ++c) {
-            Vec2 p = m.apply(corners[c]);
+            Vec2 p = m.apply(attachment->corners[c]);
             quad[c] = {p.x, p.y, us[c], vs[c], shade};
         }
         out.addQuad(texture, Blend::Normal, quad);

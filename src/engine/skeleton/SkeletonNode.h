@@ -74,6 +74,8 @@ private:
     std::unique_ptr<SkeletonPose> m_pose;
     std::unique_ptr<AnimationState> m_state;
     std::vector<Ref<Texture>> m_pages;
+    // Each slot's bone, out of the shared data, which a frame then doesn't read.
+    std::vector<std::size_t> m_slotBones;
     bool m_flipX = false;
 };
 

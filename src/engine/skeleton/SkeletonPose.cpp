@@ -7,12 +7,30 @@ namespace eng {
 
 namespace {
 
-// The key a time falls on or after; the first key also stands for earlier times.
+// The key a time falls on or after; the first key also stands for earlier times. The cursor is
+// where the timeline was last read: a running animation stays on that key or moves to the next
+// from one frame to the next, and searching from the start met each key in a cold cache.
 template <class K>
-std::size_t keyBefore(const std::vector<K>& keys, float time) {
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const K& key) { return t < key.time; });
-    return after == keys.begin() ? 0 : static_cast<std::size_t>(after - keys.begin()) - 1;
+std::size_t keyBefore(const std::vector<K>& keys, float time, std::uint32_t& cursor) {
+    constexpr std::size_t kSteps = 2;
+    std::size_t i = cursor;
+    bool found = false;
+    if (i < keys.size() && keys[i].time <= time) {
+        for (std::size_t step = 0; step <= kSteps; ++step) {
+            if (i + 1 >= keys.size() || keys[i + 1].time > time) {
+                found = true;
+                break;
+            }
+            ++i;
+        }
+    }
+    if (!found) {
+        auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                      [](float t, const K& key) { return t < key.time; });
+        i = after == keys.begin() ? 0 : static_cast<std::size_t>(after - keys.begin()) - 1;
+    }
+    cursor = static_cast<std::uint32_t>(i);
+    return i;
 }
 
 // How far between key i and the next one a time lies, eased; 0 on the last key.
@@ -34,14 +52,17 @@ SkeletonPose::SkeletonPose(const SkeletonData& data)
       m_bones(data.bones.size()),
       m_slots(data.slots.size()),
       m_found(data.slots.size()) {
-    for (std::size_t i = 0; i < m_bones.size(); ++i) m_bones[i].m_data = &data.bones[i];
+    for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        m_bones[i].m_data = &data.bones[i];
+        m_bones[i].m_parent = data.bones[i].parent;
+    }
     setToSetupPose();
 }
 
 void SkeletonPose::resetBone(Bone& bone) {
-    bone.m_at = bone.m_data->at;
-    bone.m_turn = bone.m_data->turn;
-    bone.m_scale = bone.m_data->scale;
+    bone.moveTo(bone.m_data->at);
+    bone.turnTo(bone.m_data->turn);
+    bone.scaleTo(bone.m_data->scale);
 }
 
 void SkeletonPose::resetSlot(std::size_t slot) {
@@ -67,30 +88,33 @@ void SkeletonPose::resetKeyedBy(const Animation& animation) {
     }
 }
 
-void SkeletonPose::apply(const Animation& animation, float time) {
+void SkeletonPose::apply(const Animation& animation, float time,
+                         std::vector<std::uint32_t>& cursors) {
+    cursors.resize(animation.bones.size() + animation.tints.size() + animation.pictures.size());
+    std::uint32_t* cursor = cursors.data();
     for (const BoneTimeline& timeline : animation.bones) {
         Bone& bone = m_bones[static_cast<std::size_t>(timeline.bone)];
         const std::vector<BoneKey>& keys = timeline.keys;
-        std::size_t i = keyBefore(keys, time);
+        std::size_t i = keyBefore(keys, time, *cursor++);
         float t = progress(keys, i, time);
         std::size_t j = std::min(i + 1, keys.size() - 1);
         float a = mix(keys[i].a, keys[j].a, t), b = mix(keys[i].b, keys[j].b, t);
         const BoneData& setup = *bone.m_data;
         switch (timeline.kind) {
             case BoneTimeline::Kind::Move:
-                bone.m_at = setup.at + Vec2(a, b);
+                bone.moveTo(setup.at + Vec2(a, b));
                 break;
             case BoneTimeline::Kind::Turn:
-                bone.m_turn = setup.turn + a;
+                bone.turnTo(setup.turn + a);
                 break;
             case BoneTimeline::Kind::Scale:
-                bone.m_scale = {setup.scale.x * a, setup.scale.y * b};
+                bone.scaleTo({setup.scale.x * a, setup.scale.y * b});
                 break;
         }
     }
     for (const TintTimeline& timeline : animation.tints) {
         const std::vector<TintKey>& keys = timeline.keys;
-        std::size_t i = keyBefore(keys, time);
+        std::size_t i = keyBefore(keys, time, *cursor++);
         float t = progress(keys, i, time);
         const Tint& from = keys[i].tint;
         const Tint& to = keys[std::min(i + 1, keys.size() - 1)].tint;
@@ -98,19 +122,30 @@ void SkeletonPose::apply(const Animation& animation, float time) {
             mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), mix(from.a, to.a, t)};
     }
     for (const PictureTimeline& timeline : animation.pictures) {
-        const PictureKey& key = timeline.keys[keyBefore(timeline.keys, time)];
+        const PictureKey& key = timeline.keys[keyBefore(timeline.keys, time, *cursor++)];
         m_slots[static_cast<std::size_t>(timeline.slot)].picture =
             key.picture ? &*key.picture : nullptr;
     }
 }
 
+void Bone::place() {
+    m_local = placedOnParent(m_at, m_turn, m_scale, m_flipX);
+    m_placeStale = false;
+}
+
 void SkeletonPose::updateWorld(bool flipX) {
-    Affine mirror = flipX ? Affine{-1, 0, 0, 1, 0, 0} : Affine::identity();
+    // A bone's world moves with its own place or its parent's; bones come parents first.
+    const bool mirrorMoved = !m_worldKnown || flipX != m_worldFlipX;
+    m_worldKnown = true;
+    m_worldFlipX = flipX;
+    const Affine mirror = flipX ? Affine{-1, 0, 0, 1, 0, 0} : Affine::identity();
     for (Bone& bone : m_bones) {
-        Affine parent = bone.m_data->parent < 0
-                            ? mirror
-                            : m_bones[static_cast<std::size_t>(bone.m_data->parent)].m_world;
-        bone.m_world = parent * placedOnParent(bone.m_at, bone.m_turn, bone.m_scale, bone.m_flipX);
+        const int parent = bone.m_parent;
+        const Bone* above = parent < 0 ? nullptr : &m_bones[static_cast<std::size_t>(parent)];
+        const bool placed = bone.placeLocal();
+        const bool moved = placed || (above ? above->m_worldMoved : mirrorMoved);
+        bone.m_worldMoved = moved;
+        if (moved) bone.m_world = (above ? above->m_world : mirror) * bone.m_local;
     }
 }
 

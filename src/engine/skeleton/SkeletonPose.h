@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ namespace eng {
 class Bone {
 public:
     const std::string& name() const { return m_data->name; }
-    void setFlipX(bool flip) { m_flipX = flip; }
+    void setFlipX(bool flip) {
+        m_placeStale |= flip != m_flipX;
+        m_flipX = flip;
+    }
     bool flipX() const { return m_flipX; }
     Vec2 position() const { return m_at; }
     float rotation() const { return m_turn; }
@@ -24,11 +28,37 @@ public:
 
 private:
     friend class SkeletonPose;
+    // Setting a value marks the place on the parent stale only when it changes: most bones,
+    // keyed or not, hold still from one pose to the next, and the sines are most of its cost.
+    void moveTo(Vec2 at) {
+        m_placeStale |= at != m_at;
+        m_at = at;
+    }
+    void turnTo(float turn) {
+        m_placeStale |= turn != m_turn;
+        m_turn = turn;
+    }
+    void scaleTo(Vec2 scale) {
+        m_placeStale |= scale != m_scale;
+        m_scale = scale;
+    }
+    // Works out the place on the parent again if it is stale; answers whether it was.
+    bool placeLocal() {
+        if (!m_placeStale) return false;
+        place();
+        return true;
+    }
+    void place();
+
     const BoneData* m_data = nullptr;
+    int m_parent = -1;  // out of the data, which a frame then doesn't read
     Vec2 m_at;
     float m_turn = 0;
     Vec2 m_scale{1, 1};
     bool m_flipX = false;
+    bool m_placeStale = true;
+    bool m_worldMoved = true;  // in the last updateWorld
+    Affine m_local;
     Affine m_world;
 };
 
@@ -47,7 +77,9 @@ public:
     // Puts back to the set-up pose whatever the animation moves, so that the next one starts
     // clean.
     void resetKeyedBy(const Animation& animation);
-    void apply(const Animation& animation, float time);
+    // Cursors are the caller's, one for each of the animation's timelines (made on first use):
+    // where each was last read, which a running animation keeps from one frame to the next.
+    void apply(const Animation& animation, float time, std::vector<std::uint32_t>& cursors);
     // Bone transforms in skeleton space; flipX mirrors the whole skeleton about its origin.
     void updateWorld(bool flipX);
 
@@ -78,6 +110,8 @@ private:
     std::vector<Bone> m_bones;
     std::vector<SlotState> m_slots;
     mutable std::vector<Found> m_found;
+    bool m_worldFlipX = false;
+    bool m_worldKnown = false;
 };
 
 }  // namespace eng

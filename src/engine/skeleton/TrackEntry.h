@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -61,6 +63,7 @@ private:
     double m_startAt = -1;   // queued: the previous one's time to give way; -1 until known
     double m_wait = 0;       // added to an empty track with a delay: seconds left to wait
     Ref<TrackEntry> m_next;  // queued after this one
+    std::vector<std::uint32_t> m_cursors;  // where each timeline was last read
     SkeletonListeners m_listeners;
 };
 

@@ -88,6 +88,7 @@ void MyDatabaseManager::beginCreation(SQLite::Database& db) {
 bool MyDatabaseManager::open() {
     m_creation.reset();
     m_pending.clear();
+    m_marksWritten.reset();
     m_newGame = false;
     m_creationFailed = false;
     try {
@@ -119,7 +120,8 @@ bool MyDatabaseManager::finishCreation() {
     std::vector<MyDatabaseUpdateInterface*> written;
     bool saved = !m_creationFailed;
     try {
-        saved = saved && writeChanged(m_helper.getDb(), written);
+        std::size_t passed = 0;
+        saved = saved && writeChanged(m_helper.getDb(), written, passed);
         if (saved) m_creation->commit();
     } catch (const std::exception& e) {
         eng::log("%s: %s", m_fileName.c_str(), e.what());
@@ -137,6 +139,8 @@ bool MyDatabaseManager::finishCreation() {
 }
 
 bool MyDatabaseManager::addUpdateInterface(MyDatabaseUpdateInterface* object) {
+    // It may have been marked before it was added.
+    m_marksWritten.reset();
     return object && m_interfaces.insert(object).second;
 }
 
@@ -145,9 +149,14 @@ bool MyDatabaseManager::removeUpdateInterface(MyDatabaseUpdateInterface* object)
 }
 
 bool MyDatabaseManager::writeChanged(SQLite::Database& db,
-                                     std::vector<MyDatabaseUpdateInterface*>& written) {
+                                     std::vector<MyDatabaseUpdateInterface*>& written,
+                                     std::size_t& passed) {
     for (MyDatabaseUpdateInterface* object : m_interfaces) {
-        if (!object->isChanged() || !object->hasRow()) continue;
+        if (!object->isChanged()) continue;
+        if (!object->hasRow()) {
+            ++passed;
+            continue;
+        }
         if (!object->updateData(*this, db)) return false;
         written.push_back(object);
     }
@@ -159,13 +168,18 @@ bool MyDatabaseManager::updateDatas() {
     try {
         SQLite::Database& db = m_helper.getDb();
         if (!writePending()) return false;
+        // Nothing marked since a write-back that left nothing marked: nothing to write.
+        const unsigned long long marks = MyDatabaseUpdateInterface::marksMade();
+        if (m_marksWritten == marks) return true;
         SQLite::Transaction transaction(db);
         std::vector<MyDatabaseUpdateInterface*> written;
-        if (!writeChanged(db, written)) return false;
+        std::size_t passed = 0;
+        if (!writeChanged(db, written, passed)) return false;
         transaction.commit();
         // Only now are the rows in the file; a rolled-back pass keeps every mark.
         for (MyDatabaseUpdateInterface* object : written) object->clearChanged();
         m_writeFailing = false;
+        if (passed == 0) m_marksWritten = marks;
         return true;
     } catch (const std::exception& e) {
         noteWriteFailure("the write-back", e.what());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,7 +189,10 @@ private:
     bool loadRows(const char* table, const Read& read);
     SQLite::Database& writable();
     SQLite::Database& readable();
-    bool writeChanged(SQLite::Database& db, std::vector<MyDatabaseUpdateInterface*>& written);
+    // Writes every marked object that has a row; false when one fails. Marked objects passed
+    // by for want of a row are counted in `passed`.
+    bool writeChanged(SQLite::Database& db, std::vector<MyDatabaseUpdateInterface*>& written,
+                      std::size_t& passed);
     void noteWriteFailure(const char* table, const char* error);
 
     std::string m_fileName;
@@ -199,5 +203,7 @@ private:
     std::unique_ptr<SQLite::Transaction> m_creation;
     bool m_creationFailed = false;
     bool m_writeFailing = false;
+    // The marks made when the last write-back left no object marked; none known yet.
+    std::optional<unsigned long long> m_marksWritten;
     std::deque<PendingWrite> m_pending;
 };

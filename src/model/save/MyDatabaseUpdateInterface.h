@@ -19,9 +19,16 @@ public:
     virtual bool hasRow() const { return true; }
 
     bool isChanged() const { return m_changed; }
-    void markChanged() { m_changed = true; }
+    void markChanged() {
+        if (!m_changed) ++s_marks;
+        m_changed = true;
+    }
     void clearChanged() { m_changed = false; }
+    // Marks made so far over all objects: the write-back walks its objects only when this has
+    // moved, since most frames change nothing, and the walk met every object in a cold cache.
+    static unsigned long long marksMade() { return s_marks; }
 
 private:
     bool m_changed = false;
+    static inline unsigned long long s_marks = 0;
 };

@@ -180,3 +180,32 @@ TEST(SkeletonCurve, EasesGoFromZeroToOne) {
 }
 
 }  // namespace
+
+// A pose read with the cursors a running animation keeps lands where a fresh read lands, whether
+// time steps on, repeats a key's time, jumps back (a new loop) or jumps far ahead.
+TEST_F(SkeletonFiles, KeptCursorsReadTheKeysAFreshReadDoes) {
+    const std::string json = R"({
+      "format": 1,
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "body", "bone": "root", "picture": "body"}],
+      "skins": {"default": {"body": {"body": {"region": "body"}}}},
+      "animations": {"hop": {"length": 1,
+        "bones": {"root": {"move": [[0, 0, 0], [0.1, 1, 0], [0.1, 2, 0], [0.2, 3, 0],
+                                    [0.5, 4, 0], [1, 5, 0]]}},
+        "slots": {"body": {"picture": [[0, "body"], [0.3, null], [0.6, "body"]]}}}}
+    })";
+    eng::Ref<SkeletonData> data =
+        SkeletonData::parse(json, testutil::kFigureAtlas, 1, "hop.json", "skeleton/figure.atlas");
+    ASSERT_TRUE(data);
+    const eng::Animation& hop = *data->findAnimation("hop");
+    eng::SkeletonPose kept(*data), fresh(*data);
+    std::vector<std::uint32_t> cursors;
+    for (float time : {0.0f, 0.05f, 0.1f, 0.1f, 0.15f, 0.2f, 0.35f, 0.9f, 1.0f, 0.05f, 0.1f, 0.7f,
+                       0.0f, 0.45f, 0.3f}) {
+        std::vector<std::uint32_t> none;
+        kept.apply(hop, time, cursors);
+        fresh.apply(hop, time, none);
+        EXPECT_EQ(kept.bones()[0].position(), fresh.bones()[0].position()) << "at " << time;
+        EXPECT_EQ(kept.slots()[0].picture, fresh.slots()[0].picture) << "at " << time;
+    }
+}
