@@ -119,6 +119,38 @@ TEST_F(SchedulerTest, CallsMayChangeTheSchedulerSafely) {
     EXPECT_EQ(added, 2);
 }
 
+// What a call changes holds at once for the rest of the frame: a target paused is passed by,
+// an update scheduled and dropped again never runs, a timer scheduled by an update runs in the
+// same frame's timers, and a timer scheduled by a timer is scheduled at once and runs next frame.
+TEST_F(SchedulerTest, ChangesMadeDuringAFrameHoldAtOnce) {
+    int d = 0;
+    scheduler->scheduleUpdate(
+        &a,
+        [&](float) {
+            calls.push_back("a");
+            scheduler->pauseTarget(&b);
+            scheduler->scheduleUpdate(&c, recorder("c"), 0, false);
+            scheduler->unscheduleUpdate(&c);
+            scheduler->schedule(
+                &a, "later",
+                [&](float) {
+                    calls.push_back("later");
+                    scheduler->schedule(&d, "next", recorder("next"), 0, 0, 0, false);
+                    EXPECT_TRUE(scheduler->isScheduled(&d, "next"));
+                },
+                0, 0, 0, false);
+        },
+        0, false);
+    scheduler->scheduleUpdate(&b, recorder("b"), 1, false);
+    scheduler->update(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "later"}));
+    calls.clear();
+    scheduler->unscheduleUpdate(&a);
+    scheduler->update(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next:1.000000"}));
+    EXPECT_TRUE(scheduler->isTargetPaused(&b));
+}
+
 TEST_F(SchedulerTest, UnscheduleAllForTargetDropsOnlyThatTarget) {
     int fired = 0;
     scheduler->schedule(

@@ -151,9 +151,19 @@ protected:
 private:
     friend class Director;
 
-    Node* m_parent = nullptr;
+    // What a frame's visit and draw read come first, together: a frame meets most nodes in a
+    // cold cache, and each line of a node it reads costs a miss.
     std::vector<Node*> m_children;
+    mutable Affine m_transform;
+    int m_z = 0;
+    bool m_visible = true;
+    mutable bool m_transformDirty = true;
+    bool m_worldDirty = true;  // since the last visit: handed on as visit's parentDirty
     bool m_childrenNeedSort = false;
+    std::uint8_t m_displayedOpacity = 255;
+    Color3 m_displayedColor;
+
+    Node* m_parent = nullptr;
     std::uint64_t m_orderOfArrival = 0;
 
     Vec2 m_position;
@@ -163,17 +173,12 @@ private:
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotation = 0;
     float m_skewX = 0, m_skewY = 0;
-    int m_z = 0;
     int m_tag = kNoTag;
     std::string m_name;
-    bool m_visible = true;
     bool m_running = false;
-    mutable bool m_transformDirty = true;
-    mutable Affine m_transform;
-    bool m_worldDirty = true;  // since the last visit: handed on as visit's parentDirty
 
-    std::uint8_t m_opacity = 255, m_displayedOpacity = 255;
-    Color3 m_color, m_displayedColor;
+    std::uint8_t m_opacity = 255;
+    Color3 m_color;
     bool m_cascadeOpacity = false, m_cascadeColor = false;
 
     ActionManager* m_actionManager = nullptr;  // retained

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,18 +47,22 @@ inline Affine placedOnParent(Vec2 at, float turn, Vec2 scale, bool flipX = false
     return {fx * c * scale.x, s * scale.x, -fx * s * scale.y, c * scale.y, at.x, at.y};
 }
 
+// What drawing an attachment needs, worked out once when loaded: the picture's corners on its
+// bone (bottom left, bottom right, top left, top right), its atlas page and its box there in
+// texture coordinates, from the left and the top.
+struct AttachmentQuad {
+    Vec2 corners[4];
+    int page = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
 struct Attachment {
     int region = 0;  // index into the atlas's regions
     Vec2 at;
     float turn = 0;
     Vec2 scale{1, 1};
     Size size;
-    // Worked out once when loaded, so that a frame reads only these: the picture's corners on
-    // its bone (bottom left, bottom right, top left, top right), its atlas page and its box
-    // there in texture coordinates, from the left and the top.
-    Vec2 corners[4];
-    int page = 0;
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    AttachmentQuad quad;
 };
 
 struct Skin {
@@ -73,22 +79,10 @@ struct BoneKey {
     Curve curve;
 };
 
-struct BoneTimeline {
-    enum class Kind : std::uint8_t { Move, Turn, Scale };
-    int bone = 0;
-    Kind kind = Kind::Move;
-    std::vector<BoneKey> keys;
-};
-
 struct TintKey {
     float time = 0;
     Tint tint;
     Curve curve;
-};
-
-struct TintTimeline {
-    int slot = 0;
-    std::vector<TintKey> keys;
 };
 
 struct PictureKey {
@@ -96,9 +90,28 @@ struct PictureKey {
     std::optional<std::string> picture;  // none hides the slot
 };
 
+// A timeline's keys: a run of its animation's keys of that kind. An animation keeps all its keys
+// of a kind in one array, so that the keys a frame reads lie together, timeline after timeline.
+struct KeyRun {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+struct BoneTimeline {
+    enum class Kind : std::uint8_t { Move, Turn, Scale };
+    int bone = 0;
+    Kind kind = Kind::Move;
+    KeyRun keys;
+};
+
+struct TintTimeline {
+    int slot = 0;
+    KeyRun keys;
+};
+
 struct PictureTimeline {
     int slot = 0;
-    std::vector<PictureKey> keys;
+    KeyRun keys;
 };
 
 struct EventKey {
@@ -113,6 +126,21 @@ struct Animation {
     std::vector<TintTimeline> tints;
     std::vector<PictureTimeline> pictures;
     std::vector<EventKey> events;  // by time
+    std::vector<BoneKey> boneKeys;
+    std::vector<TintKey> tintKeys;
+    std::vector<PictureKey> pictureKeys;
+
+    std::span<const BoneKey> keysOf(const BoneTimeline& t) const { return run(boneKeys, t.keys); }
+    std::span<const TintKey> keysOf(const TintTimeline& t) const { return run(tintKeys, t.keys); }
+    std::span<const PictureKey> keysOf(const PictureTimeline& t) const {
+        return run(pictureKeys, t.keys);
+    }
+
+private:
+    template <class K>
+    static std::span<const K> run(const std::vector<K>& keys, KeyRun r) {
+        return {keys.data() + r.first, r.count};
+    }
 };
 
 // A loaded skeleton: bones, slots, skins, animations and the atlas, read-only once loaded and

@@ -224,13 +224,14 @@ private:
         const Affine placement = placedOnParent(out.at, out.turn, out.scale);
         const float w = out.size.width / 2, h = out.size.height / 2;
         const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
-        for (int c = 0; c < 4; ++c) out.corners[c] = placement.apply(corners[c]);
+        AttachmentQuad& quad = out.quad;
+        for (int c = 0; c < 4; ++c) quad.corners[c] = placement.apply(corners[c]);
         const TextAtlas::Page& page = m_data.atlas.pages[static_cast<std::size_t>(region->page)];
-        out.page = region->page;
-        out.u0 = static_cast<float>(region->x) / page.width;
-        out.u1 = static_cast<float>(region->x + region->width) / page.width;
-        out.v0 = static_cast<float>(region->y) / page.height;
-        out.v1 = static_cast<float>(region->y + region->height) / page.height;
+        quad.page = region->page;
+        quad.u0 = static_cast<float>(region->x) / page.width;
+        quad.u1 = static_cast<float>(region->x + region->width) / page.width;
+        quad.v0 = static_cast<float>(region->y) / page.height;
+        quad.v1 = static_cast<float>(region->y + region->height) / page.height;
         return out;
     }
 
@@ -270,6 +271,7 @@ private:
             if (kind == std::end(kKinds)) fail(where, "unknown timeline " + it.key());
             std::string here = where + "." + it.key();
             BoneTimeline timeline{bone, kind->second, {}};
+            timeline.keys.first = static_cast<std::uint32_t>(animation.boneKeys.size());
             std::size_t values = timeline.kind == BoneTimeline::Kind::Turn ? 1 : 2;
             float unit = timeline.kind == BoneTimeline::Kind::Move ? m_scale : 1;
             const Json& keys = keyList(*it, here);
@@ -281,10 +283,11 @@ private:
                 k.a = number(key[1], here) * unit;
                 if (values == 2) k.b = number(key[2], here) * unit;
                 if (key.size() > values + 1) k.curve = curveOf(key[values + 1], here);
-                timeline.keys.push_back(k);
+                animation.boneKeys.push_back(k);
             }
+            timeline.keys.count = static_cast<std::uint32_t>(keys.size());
             noteEnd(animation, last);
-            animation.bones.push_back(std::move(timeline));
+            animation.bones.push_back(timeline);
         }
     }
 
@@ -299,23 +302,27 @@ private:
             float last = 0;
             if (it.key() == "picture") {
                 PictureTimeline timeline{slot, {}};
+                timeline.keys.first = static_cast<std::uint32_t>(animation.pictureKeys.size());
                 for (std::size_t i = 0; i < keys.size(); ++i) {
                     const Json& key = keyAt(keys, i, 1, last, here);
                     if (key.size() != 2) fail(here, "a picture key is [time, name or null]");
                     PictureKey k{last, std::nullopt};
                     if (!key[1].is_null()) k.picture = text(key[1], here);
-                    timeline.keys.push_back(std::move(k));
+                    animation.pictureKeys.push_back(std::move(k));
                 }
-                animation.pictures.push_back(std::move(timeline));
+                timeline.keys.count = static_cast<std::uint32_t>(keys.size());
+                animation.pictures.push_back(timeline);
             } else if (it.key() == "tint") {
                 TintTimeline timeline{slot, {}};
+                timeline.keys.first = static_cast<std::uint32_t>(animation.tintKeys.size());
                 for (std::size_t i = 0; i < keys.size(); ++i) {
                     const Json& key = keyAt(keys, i, 1, last, here);
                     TintKey k{last, tintOf(key[1], here), {}};
                     if (key.size() > 2) k.curve = curveOf(key[2], here);
-                    timeline.keys.push_back(k);
+                    animation.tintKeys.push_back(k);
                 }
-                animation.tints.push_back(std::move(timeline));
+                timeline.keys.count = static_cast<std::uint32_t>(keys.size());
+                animation.tints.push_back(timeline);
             } else {
                 fail(where, "unknown timeline " + it.key());
             }

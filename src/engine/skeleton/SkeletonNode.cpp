@@ -50,7 +50,7 @@ TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool 
     // The replaced entry's end listener may drop the last other count to this node.
     Ref<SkeletonNode> keep(this);
     TrackEntry* entry = m_state->setAnimation(track, animation, loop);
-    pose();
+    m_poseStale = true;
     return entry;
 }
 
@@ -58,11 +58,22 @@ TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool 
     const Animation* animation = animationNamed(name);
     if (animation == nullptr) return nullptr;
     TrackEntry* entry = m_state->addAnimation(track, animation, loop, delay);
-    pose();
+    m_poseStale = true;
     return entry;
 }
 
+void SkeletonNode::clearTracks() {
+    catchUp();
+    m_state->clearTracks();
+}
+
+void SkeletonNode::clearTrack(int track) {
+    catchUp();
+    m_state->clearTrack(track);
+}
+
 void SkeletonNode::setToSetupPose() {
+    catchUp();
     m_pose->setToSetupPose();
     m_pose->updateWorld(m_flipX);
 }
@@ -71,30 +82,35 @@ bool SkeletonNode::setSkin(const std::string& name) { return m_pose->setSkin(nam
 
 Bone* SkeletonNode::findBone(const std::string& name) {
     int index = m_data->findBone(name);
-    return index < 0 ? nullptr : &m_pose->bones()[static_cast<std::size_t>(index)];
+    if (index < 0) return nullptr;
+    catchUp();
+    return &m_pose->bones()[static_cast<std::size_t>(index)];
 }
 
-void SkeletonNode::pose() {
-    m_state->apply(*m_pose);
+void SkeletonNode::catchUp() const {
+    if (m_poseStale) {
+        m_poseStale = false;
+        m_state->apply(*m_pose);
+    }
     m_pose->updateWorld(m_flipX);
 }
 
 void SkeletonNode::update(float dt) {
     Ref<SkeletonNode> keep(this);
     m_state->update(dt);
-    pose();
+    m_poseStale = true;
 }
 
 void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
-    m_pose->updateWorld(m_flipX);
+    catchUp();
     Color3 color = displayedColor();
     float opacity = displayedOpacity() / 255.0f;
     const std::vector<SlotState>& slots = m_pose->slots();
     const std::vector<Bone>& bones = m_pose->bones();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Attachment* attachment = m_pose->attachment(i);
-        if (attachment == nullptr) continue;
-        Texture* texture = m_pages[static_cast<std::size_t>(attachment->page)];
+        const AttachmentQuad* shown = m_pose->quad(i);
+        if (shown == nullptr) continue;
+        Texture* texture = m_pages[static_cast<std::size_t>(shown->page)];
         const Tint& tint = slots[i].tint;
         float alpha = tint.a * opacity;
         if (texture == nullptr || alpha <= 0) continue;
@@ -104,11 +120,11 @@ void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
                      channelOf(tint.g * color.g / 255 * alpha),
                      channelOf(tint.b * color.b / 255 * alpha), channelOf(alpha)};
         const Affine m = toWorld * bones[m_slotBones[i]].worldTransform();
-        const float us[4] = {attachment->u0, attachment->u1, attachment->u0, attachment->u1};
-        const float vs[4] = {attachment->v1, attachment->v1, attachment->v0, attachment->v0};
+        const float us[4] = {shown->u0, shown->u1, shown->u0, shown->u1};
+        const float vs[4] = {shown->v1, shown->v1, shown->v0, shown->v0};
         Vertex quad[4];
         for (int c = 0; c < 4; ++c) {
-            Vec2 p = m.apply(attachment->corners[c]);
+            Vec2 p = m.apply(shown->corners[c]);
             quad[c] = {p.x, p.y, us[c], vs[c], shade};
         }
         out.addQuad(texture, Blend::Normal, quad);

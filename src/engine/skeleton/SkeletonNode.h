@@ -37,8 +37,9 @@ public:
     // Plays after what the track plays now, once its loop ends, and delay seconds more.
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
     TrackEntry* current(int track = 0) const { return m_state->current(track); }
-    void clearTracks() { m_state->clearTracks(); }
-    void clearTrack(int track = 0) { m_state->clearTrack(track); }
+    // The pose stays as it is.
+    void clearTracks();
+    void clearTrack(int track = 0);
     void setToSetupPose();
 
     // An unknown skin shows the default one and answers false; a named skin shows the default
@@ -51,7 +52,10 @@ public:
     void setFlipX(bool flip) { m_flipX = flip; }
     bool flipX() const { return m_flipX; }
     Bone* findBone(const std::string& name);
-    const SkeletonPose& pose() const { return *m_pose; }
+    const SkeletonPose& pose() const {
+        catchUp();
+        return *m_pose;
+    }
 
     void setStartListener(std::function<void(int)> fn) { m_listeners.start = std::move(fn); }
     void setEndListener(std::function<void(int)> fn) { m_listeners.end = std::move(fn); }
@@ -66,7 +70,9 @@ public:
     void draw(DrawList& out, const Affine& toWorld) override;
 
 private:
-    void pose();
+    // The pose is worked out when it is drawn or looked at, not at every step: most of the
+    // floor's skeletons are hidden at any time, and posing them all was most of a frame.
+    void catchUp() const;
     const Animation* animationNamed(const std::string& name) const;
 
     Ref<SkeletonData> m_data;
@@ -77,6 +83,7 @@ private:
     // Each slot's bone, out of the shared data, which a frame then doesn't read.
     std::vector<std::size_t> m_slotBones;
     bool m_flipX = false;
+    mutable bool m_poseStale = false;  // the animation has moved on since the last pose
 };
 
 }  // namespace eng

@@ -11,7 +11,7 @@ namespace {
 // where the timeline was last read: a running animation stays on that key or moves to the next
 // from one frame to the next, and searching from the start met each key in a cold cache.
 template <class K>
-std::size_t keyBefore(const std::vector<K>& keys, float time, std::uint32_t& cursor) {
+std::size_t keyBefore(std::span<const K> keys, float time, std::uint32_t& cursor) {
     constexpr std::size_t kSteps = 2;
     std::size_t i = cursor;
     bool found = false;
@@ -35,7 +35,7 @@ std::size_t keyBefore(const std::vector<K>& keys, float time, std::uint32_t& cur
 
 // How far between key i and the next one a time lies, eased; 0 on the last key.
 template <class K>
-float progress(const std::vector<K>& keys, std::size_t i, float time) {
+float progress(std::span<const K> keys, std::size_t i, float time) {
     if (i + 1 >= keys.size()) return 0;
     float span = keys[i + 1].time - keys[i].time;
     if (span <= 0) return 1;
@@ -94,7 +94,7 @@ void SkeletonPose::apply(const Animation& animation, float time,
     std::uint32_t* cursor = cursors.data();
     for (const BoneTimeline& timeline : animation.bones) {
         Bone& bone = m_bones[static_cast<std::size_t>(timeline.bone)];
-        const std::vector<BoneKey>& keys = timeline.keys;
+        const std::span<const BoneKey> keys = animation.keysOf(timeline);
         std::size_t i = keyBefore(keys, time, *cursor++);
         float t = progress(keys, i, time);
         std::size_t j = std::min(i + 1, keys.size() - 1);
@@ -113,7 +113,7 @@ void SkeletonPose::apply(const Animation& animation, float time,
         }
     }
     for (const TintTimeline& timeline : animation.tints) {
-        const std::vector<TintKey>& keys = timeline.keys;
+        const std::span<const TintKey> keys = animation.keysOf(timeline);
         std::size_t i = keyBefore(keys, time, *cursor++);
         float t = progress(keys, i, time);
         const Tint& from = keys[i].tint;
@@ -122,7 +122,8 @@ void SkeletonPose::apply(const Animation& animation, float time,
             mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), mix(from.a, to.a, t)};
     }
     for (const PictureTimeline& timeline : animation.pictures) {
-        const PictureKey& key = timeline.keys[keyBefore(timeline.keys, time, *cursor++)];
+        const std::span<const PictureKey> keys = animation.keysOf(timeline);
+        const PictureKey& key = keys[keyBefore(keys, time, *cursor++)];
         m_slots[static_cast<std::size_t>(timeline.slot)].picture =
             key.picture ? &*key.picture : nullptr;
     }
@@ -155,22 +156,26 @@ bool SkeletonPose::setSkin(const std::string& name) {
     return skin != nullptr;
 }
 
-const Attachment* SkeletonPose::attachment(std::size_t slot) const {
+const AttachmentQuad* SkeletonPose::quad(std::size_t slot) const {
     const std::string* name = m_slots[slot].picture;
     if (name == nullptr) return nullptr;
     // The names point into the shared data, which never changes once loaded.
     Found& last = m_found[slot];
-    if (last.picture == name && last.skin == m_skin) return last.attachment;
-    last = {name, m_skin, nullptr};
-    for (const Skin* skin : {m_skin, &m_data->defaultSkin()}) {
-        if (slot >= skin->slots.size()) continue;
-        auto found = skin->slots[slot].find(*name);
-        if (found != skin->slots[slot].end()) {
-            last.attachment = &found->second;
-            break;
+    if (last.picture != name || last.skin != m_skin) {
+        last.picture = name;
+        last.skin = m_skin;
+        last.shown = false;
+        for (const Skin* skin : {m_skin, &m_data->defaultSkin()}) {
+            if (slot >= skin->slots.size()) continue;
+            auto found = skin->slots[slot].find(*name);
+            if (found != skin->slots[slot].end()) {
+                last.shown = true;
+                last.quad = found->second.quad;
+                break;
+            }
         }
     }
-    return last.attachment;
+    return last.shown ? &last.quad : nullptr;
 }
 
 }  // namespace eng

@@ -86,8 +86,9 @@ public:
     // Unknown names fall back to the default skin (and answer false).
     bool setSkin(const std::string& name);
     const Skin& skin() const { return *m_skin; }
-    // What a slot shows in the current skin, falling back to the default skin.
-    const Attachment* attachment(std::size_t slot) const;
+    // How to draw what a slot shows in the current skin, falling back to the default skin;
+    // null when it shows nothing.
+    const AttachmentQuad* quad(std::size_t slot) const;
 
     std::vector<Bone>& bones() { return m_bones; }
     const std::vector<Bone>& bones() const { return m_bones; }
@@ -97,12 +98,14 @@ private:
     void resetBone(Bone& bone);
     void resetSlot(std::size_t slot);
 
-    // The last lookup of each slot: a slot keeps its picture for many frames, and the name
-    // lookup is most of what drawing a skeleton costs a frame.
+    // The last lookup of each slot, with a copy of what it found: a slot keeps its picture for
+    // many frames, the name lookup was most of what drawing a skeleton cost, and the copies lie
+    // together where the attachments lie apart.
     struct Found {
         const std::string* picture = nullptr;
         const Skin* skin = nullptr;
-        const Attachment* attachment = nullptr;
+        bool shown = false;
+        AttachmentQuad quad;
     };
 
     const SkeletonData* m_data;

@@ -32,14 +32,14 @@ constexpr const char* kReplaceRecipe = "REPLACE INTO recipe_container VALUES(?, 
 constexpr const char* kSelectRecipe =
     "SELECT receipe_container_id,receipe_container_purchased FROM recipe_container";
 
-int writeFoodstuff(SQLite::Database& db, const MyFoodstuffItem& item) {
-    return mysave::execute(db, kReplaceFoodstuff, item.getStuffId(), item.isDiscoverd(),
-                           item.canPurchase(), item.getSize());
+int writeFoodstuff(SQLite::Statement& replace, const MyFoodstuffItem& item) {
+    return mysave::execute(replace, item.getStuffId(), item.isDiscoverd(), item.canPurchase(),
+                           item.getSize());
 }
 
-int writeMenu(SQLite::Database& db, const MyMenuItem& item) {
-    return mysave::execute(db, kReplaceMenu, item.getMenuId(), item.isDiscovered(),
-                           item.isPurchaseHint(), item.isNew(), item.getCountOfSales());
+int writeMenu(SQLite::Statement& replace, const MyMenuItem& item) {
+    return mysave::execute(replace, item.getMenuId(), item.isDiscovered(), item.isPurchaseHint(),
+                           item.isNew(), item.getCountOfSales());
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ bool MyDatabaseManager::updateCookwareItem(MyCookwareItem& item) {
 }
 
 int MyDatabaseManager::updateFoodstuffItem(const MyFoodstuffItem& item, SQLite::Database& db) {
-    return writeFoodstuff(db, item);
+    return writeFoodstuff(prepared(db, kReplaceFoodstuff), item);
 }
 
 bool MyDatabaseManager::updateFoodstuffItem(const MyFoodstuffItem& item) {
@@ -108,7 +108,7 @@ bool MyDatabaseManager::getLowestFoodstuffItem(std::vector<int>& out, int n) {
 }
 
 int MyDatabaseManager::updateMenuItem(const MyMenuItem& item, SQLite::Database& db) {
-    return writeMenu(db, item);
+    return writeMenu(prepared(db, kReplaceMenu), item);
 }
 
 bool MyDatabaseManager::updateMenuItem(const MyMenuItem& item) {

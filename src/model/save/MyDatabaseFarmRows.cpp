@@ -31,10 +31,10 @@ bool MyDatabaseManager::addFarmItem(MyFarmItem& item) {
 
 int MyDatabaseManager::updateFarmItem(MyFarmItem& item, SQLite::Database& db) {
     if (!item.isValidId()) return 0;
-    return mysave::execute(db, kReplaceFarmItem, item.getId(), static_cast<int>(item.getObjectId()),
-                           static_cast<int>(item.getArea()), item.getFoodstuffId(),
-                           item.getStartTime(), item.getEndTime(), item.isSprouted(),
-                           item.isPurchased());
+    return mysave::execute(prepared(db, kReplaceFarmItem), item.getId(),
+                           static_cast<int>(item.getObjectId()), static_cast<int>(item.getArea()),
+                           item.getFoodstuffId(), item.getStartTime(), item.getEndTime(),
+                           item.isSprouted(), item.isPurchased());
 }
 
 bool MyDatabaseManager::loadFarmItem(MyFarmContainer& container) {

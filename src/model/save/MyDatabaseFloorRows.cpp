@@ -56,7 +56,7 @@ bool MyDatabaseManager::addEarningsBank(MyEaringsBank& bank) {
 
 int MyDatabaseManager::updateEarningsBank(const MyEaringsBank& bank, SQLite::Database& db) {
     if (!bank.isValidId()) return 0;
-    return mysave::execute(db, kReplaceBank, bank.getId(), bank.getMoney());
+    return mysave::execute(prepared(db, kReplaceBank), bank.getId(), bank.getMoney());
 }
 
 bool MyDatabaseManager::loadEarningsBank(MyEaringsBank& bank) {

@@ -91,8 +91,8 @@ bool MyDatabaseManager::addTimeObject(MyTimeObject& clock) {
 
 int MyDatabaseManager::updateTimeObject(const MyTimeObject& clock, SQLite::Database& db) {
     if (!clock.isValidId()) return 0;
-    return mysave::execute(db, kUpdateTimeObject, clock.getCountedTime(), clock.getStartTime(),
-                           clock.getElapsedTime(), clock.getId());
+    return mysave::execute(prepared(db, kUpdateTimeObject), clock.getCountedTime(),
+                           clock.getStartTime(), clock.getElapsedTime(), clock.getId());
 }
 
 bool MyDatabaseManager::loadTimeObject(MyTimeObject& clock) {

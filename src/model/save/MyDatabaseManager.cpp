@@ -86,6 +86,7 @@ void MyDatabaseManager::beginCreation(SQLite::Database& db) {
 }
 
 bool MyDatabaseManager::open() {
+    m_prepared.clear();
     m_creation.reset();
     m_pending.clear();
     m_marksWritten.reset();

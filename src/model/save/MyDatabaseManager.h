@@ -195,8 +195,15 @@ private:
                       std::size_t& passed);
     void noteWriteFailure(const char* table, const char* error);
 
+    // The write-back's statements, kept prepared for the open file.
+    SQLite::Statement& prepared(SQLite::Database& db, const char* sql) {
+        return m_prepared.get(db, sql);
+    }
+
     std::string m_fileName;
     OpenHelper m_helper;
+    // After the helper, so that the statements go before the file closes.
+    mysave::PreparedStatements m_prepared;
     std::set<MyDatabaseUpdateInterface*> m_interfaces;
     Status m_status = Status::kClosed;
     bool m_newGame = false;

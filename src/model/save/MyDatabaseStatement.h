@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -37,6 +39,43 @@ inline void bindValue(SQLite::Statement& statement, int index, std::nullptr_t) {
 template <class... Values>
 int execute(SQLite::Database& db, const char* sql, const Values&... values) {
     SQLite::Statement statement(db, sql);
+    int index = 0;
+    (bindValue(statement, ++index, values), ...);
+    return statement.exec();
+}
+
+// Prepared statements of one open file, kept by their text's address (the save's statements are
+// constants): the write-back runs the same few statements frame after frame, and preparing each
+// again was much of its cost. Cleared whenever the file is opened again.
+class PreparedStatements {
+public:
+    SQLite::Statement& get(SQLite::Database& db, const char* sql) {
+        if (&db != m_db) {
+            m_statements.clear();
+            m_db = &db;
+        }
+        std::unique_ptr<SQLite::Statement>& statement = m_statements[sql];
+        if (!statement) statement = std::make_unique<SQLite::Statement>(db, sql);
+        return *statement;
+    }
+    void clear() {
+        m_statements.clear();
+        m_db = nullptr;
+    }
+
+private:
+    const SQLite::Database* m_db = nullptr;
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> m_statements;
+};
+
+// Runs a kept statement with the values bound in order and leaves it ready for the next run,
+// failed or not; the number of rows it changed.
+template <class... Values>
+int execute(SQLite::Statement& statement, const Values&... values) {
+    struct Ready {
+        SQLite::Statement& statement;
+        ~Ready() { statement.tryReset(); }
+    } ready{statement};
     int index = 0;
     (bindValue(statement, ++index, values), ...);
     return statement.exec();

@@ -34,7 +34,7 @@ bool MyDatabaseManager::addVisitor(MyVisitor& visitor) {
 
 int MyDatabaseManager::updateVisitor(MyVisitor& visitor, SQLite::Database& db) {
     if (!visitor.isValidId()) return 0;
-    return mysave::execute(db, kReplaceVisitor, visitor.getId(), visitor.getNo(),
+    return mysave::execute(prepared(db, kReplaceVisitor), visitor.getId(), visitor.getNo(),
                            visitor.getLineNo(), visitor.getReserveTableNo(),
                            visitor.getStartTimeT(), static_cast<int>(visitor.getState()),
                            visitor.getFoodMenuId(), visitor.getDrinkMenuId());
@@ -69,8 +69,8 @@ bool MyDatabaseManager::addVisitorContainer(MyVisitorContainer& container) {
 
 int MyDatabaseManager::updateVisitorContainer(MyVisitorContainer& container, SQLite::Database& db) {
     if (!container.isValidId()) return 0;
-    return mysave::execute(db, kReplaceContainer, container.getId(), container.getNowTime(),
-                           container.getPurchaceVisitorId());
+    return mysave::execute(prepared(db, kReplaceContainer), container.getId(),
+                           container.getNowTime(), container.getPurchaceVisitorId());
 }
 
 bool MyDatabaseManager::loadVisitorContainer(MyVisitorContainer& container) {

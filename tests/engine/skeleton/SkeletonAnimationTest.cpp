@@ -155,6 +155,16 @@ TEST_F(SkeletonAnimation, ClearingKeepsThePoseAndTellsNobody) {
     EXPECT_EQ(node->findBone("body")->position(), eng::Vec2(0, 40));
 }
 
+// A skeleton is posed when it is looked at or drawn, not at every step: clearing after steps
+// nobody looked at keeps the pose of the last step, not of the last look.
+TEST_F(SkeletonAnimation, ClearingUnlookedStepsKeepsThePoseOfTheLastStep) {
+    node->setAnimation(0, "walk", true);
+    EXPECT_EQ(node->findBone("body")->position(), eng::Vec2(0, 40));
+    node->update(0.125f);
+    node->clearTracks();
+    EXPECT_EQ(node->findBone("body")->position(), eng::Vec2(0, 45));
+}
+
 TEST_F(SkeletonAnimation, QueuedAnimationFollowsTheCurrentLoop) {
     node->setAnimation(0, "grow", false);
     TrackEntry* walk = node->addAnimation(0, "walk", true);
