@@ -43,7 +43,11 @@ TrackEntry* AnimationState::current(int index) const {
 }
 
 void AnimationState::begin(Track& track, TrackEntry* entry) {
-    if (track.shown) track.resets.push_back(track.shown);
+    // Each once: a hidden skeleton may change animations many times before it is posed again.
+    if (track.shown &&
+        std::find(track.resets.begin(), track.resets.end(), track.shown) == track.resets.end()) {
+        track.resets.push_back(track.shown);
+    }
     track.shown = &entry->animation();
 }
 
