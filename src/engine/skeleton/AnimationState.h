@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     TrackEntry* current(int track) const;
     void clearTrack(int track);
     void clearTracks();
+    // No track holds an entry: a step changes nothing.
+    bool idle() const {
+        return std::none_of(m_tracks.begin(), m_tracks.end(),
+                            [](const Track& t) { return t.current != nullptr; });
+    }
 
     void setTimeScale(float scale) { m_timeScale = scale; }
     float timeScale() const { return m_timeScale; }

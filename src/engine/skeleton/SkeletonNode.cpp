@@ -34,7 +34,7 @@ bool SkeletonNode::init(SkeletonData* data) {
     for (const SlotData& slot : data->slots)
         m_slotBones.push_back(static_cast<std::size_t>(slot.bone));
     m_pose->updateWorld(m_flipX);
-    scheduleUpdate();
+    tick(true);
     return true;
 }
 
@@ -51,6 +51,7 @@ TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool 
     Ref<SkeletonNode> keep(this);
     TrackEntry* entry = m_state->setAnimation(track, animation, loop);
     m_poseStale = true;
+    tick(true);
     return entry;
 }
 
@@ -59,17 +60,32 @@ TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool 
     if (animation == nullptr) return nullptr;
     TrackEntry* entry = m_state->addAnimation(track, animation, loop, delay);
     m_poseStale = true;
+    tick(true);
     return entry;
 }
 
 void SkeletonNode::clearTracks() {
     catchUp();
     m_state->clearTracks();
+    tick(false);
 }
 
 void SkeletonNode::clearTrack(int track) {
     catchUp();
     m_state->clearTrack(track);
+    tick(!m_state->idle());
+}
+
+// A skeleton with nothing to play leaves the scheduler until it is given something: most of the
+// floor's skeletons wait hidden and empty, and stepping them each frame was a cost of its own.
+void SkeletonNode::tick(bool on) {
+    if (on == m_ticking) return;
+    m_ticking = on;
+    if (on) {
+        scheduleUpdate();
+    } else {
+        unscheduleUpdate();
+    }
 }
 
 void SkeletonNode::setToSetupPose() {

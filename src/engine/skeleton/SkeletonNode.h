@@ -73,6 +73,7 @@ private:
     // The pose is worked out when it is drawn or looked at, not at every step: most of the
     // floor's skeletons are hidden at any time, and posing them all was most of a frame.
     void catchUp() const;
+    void tick(bool on);
     const Animation* animationNamed(const std::string& name) const;
 
     Ref<SkeletonData> m_data;
@@ -84,6 +85,7 @@ private:
     std::vector<std::size_t> m_slotBones;
     bool m_flipX = false;
     mutable bool m_poseStale = false;  // the animation has moved on since the last pose
+    bool m_ticking = false;            // its update is scheduled
 };
 
 }  // namespace eng
