@@ -53,6 +53,40 @@ long long firstValue(const mysave::Statement& statement) {
     return 0;
 }
 
+// The write-back's transaction, by statements prepared once rather than parsed at every frame
+// that writes; rolled back when left uncommitted, as SQLite::Transaction is.
+class WriteBack {
+public:
+    WriteBack(mysave::PreparedStatements& prepared, SQLite::Database& db)
+        : m_prepared(prepared), m_db(db) {
+        mysave::execute(m_prepared.get(m_db, kBegin));
+    }
+    ~WriteBack() {
+        if (m_committed) return;
+        try {
+            mysave::execute(m_prepared.get(m_db, kRollback));
+        } catch (const std::exception&) {
+            // Nothing more to do: the failure that got here is reported by the caller.
+        }
+    }
+    WriteBack(const WriteBack&) = delete;
+    WriteBack& operator=(const WriteBack&) = delete;
+
+    void commit() {
+        mysave::execute(m_prepared.get(m_db, kCommit));
+        m_committed = true;
+    }
+
+private:
+    static constexpr const char* kBegin = "BEGIN";
+    static constexpr const char* kCommit = "COMMIT";
+    static constexpr const char* kRollback = "ROLLBACK";
+
+    mysave::PreparedStatements& m_prepared;
+    SQLite::Database& m_db;
+    bool m_committed = false;
+};
+
 int countTables(SQLite::Database& db) {
     SQLite::Statement count(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
     return count.executeStep() ? count.getColumn(0).getInt() : 0;
@@ -172,7 +206,7 @@ bool MyDatabaseManager::updateDatas() {
         // Nothing marked since a write-back that left nothing marked: nothing to write.
         const unsigned long long marks = MyDatabaseUpdateInterface::marksMade();
         if (m_marksWritten == marks) return true;
-        SQLite::Transaction transaction(db);
+        WriteBack transaction(m_prepared, db);
         std::vector<MyDatabaseUpdateInterface*> written;
         std::size_t passed = 0;
         if (!writeChanged(db, written, passed)) return false;
