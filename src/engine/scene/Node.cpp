@@ -388,6 +388,12 @@ void Node::visit(DrawList& out, const Affine& parentToWorld, bool parentDirty) {
     m_worldDirty = false;
     const Affine toWorld = parentToWorld * nodeToParentTransform();
     sortChildrenIfNeeded();
+    // A frame meets most nodes in a cold cache: ask for every child's visited fields at once,
+    // rather than one miss after another as the children are visited.
+    for (const Node* child : m_children) {
+        __builtin_prefetch(child);
+        __builtin_prefetch(reinterpret_cast<const char*>(child) + 64);
+    }
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) {
         m_children[i]->visit(out, toWorld, dirty);
