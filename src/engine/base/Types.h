@@ -93,8 +93,11 @@ struct Color4 {
     constexpr bool operator==(const Color4&) const = default;
 };
 
-// A channel from 0..1 (clamped) to 0..255, to the nearest: half up, as it is never negative.
+// A channel from 0..1 (clamped) to 0..255, to the nearest, half up. Adding a half is exact here
+// (the value is never negative; only a value a hair below a half would go up), and it spares the
+// library call that lround costs for each channel of each quad.
 constexpr std::uint8_t channelOf(float unit) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
