@@ -92,7 +92,18 @@ void SkeletonPose::apply(const Animation& animation, float time,
                          std::vector<std::uint32_t>& cursors) {
     cursors.resize(animation.bones.size() + animation.tints.size() + animation.pictures.size());
     std::uint32_t* cursor = cursors.data();
+    // The keys and bones a frame reads lie apart and meet it in a cold cache: ask for each
+    // timeline's as the one before it is worked out, not one miss after another.
+    auto askFor = [&](std::size_t n) {
+        if (n >= animation.bones.size()) return;
+        const BoneTimeline& next = animation.bones[n];
+        const std::size_t at = next.keys.first + std::min(cursors[n], next.keys.count - 1);
+        __builtin_prefetch(&animation.boneKeys[at]);
+        __builtin_prefetch(&m_bones[static_cast<std::size_t>(next.bone)]);
+    };
+    askFor(0);
     for (const BoneTimeline& timeline : animation.bones) {
+        askFor(static_cast<std::size_t>(cursor - cursors.data()) + 1);
         Bone& bone = m_bones[static_cast<std::size_t>(timeline.bone)];
         const std::span<const BoneKey> keys = animation.keysOf(timeline);
         std::size_t i = keyBefore(keys, time, *cursor++);
