@@ -47,22 +47,14 @@ inline Affine placedOnParent(Vec2 at, float turn, Vec2 scale, bool flipX = false
     return {fx * c * scale.x, s * scale.x, -fx * s * scale.y, c * scale.y, at.x, at.y};
 }
 
-// What drawing an attachment needs, worked out once when loaded: the picture's corners on its
-// bone (bottom left, bottom right, top left, top right), its atlas page and its box there in
-// texture coordinates, from the left and the top.
-struct AttachmentQuad {
+// A picture a slot can show, as drawing it needs it, worked out once when loaded from its
+// region, place, turn, scale and size: its corners on the slot's bone (bottom left, bottom right,
+// top left, top right), its atlas page and its box there in texture coordinates, from the left
+// and the top.
+struct Attachment {
     Vec2 corners[4];
     int page = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-};
-
-struct Attachment {
-    int region = 0;  // index into the atlas's regions
-    Vec2 at;
-    float turn = 0;
-    Vec2 scale{1, 1};
-    Size size;
-    AttachmentQuad quad;
 };
 
 struct Skin {

@@ -212,26 +212,24 @@ private:
         std::string regionName = text(value.value("region", Json()), where + ".region");
         const TextAtlas::Region* region = m_data.atlas.findRegion(regionName);
         if (region == nullptr) fail(where, "no region " + regionName + " in the atlas");
-        Attachment out;
-        out.region = static_cast<int>(region - m_data.atlas.regions.data());
-        out.at = pairOr(value, "at", {}, where) * m_scale;
-        out.turn = numberOr(value, "turn", 0, where);
-        out.scale = pairOr(value, "scale", {1, 1}, where);
-        Vec2 size =
+        const Vec2 at = pairOr(value, "at", {}, where) * m_scale;
+        const float turn = numberOr(value, "turn", 0, where);
+        const Vec2 scale = pairOr(value, "scale", {1, 1}, where);
+        const Vec2 size =
             pairOr(value, "size",
-                   {static_cast<float>(region->width), static_cast<float>(region->height)}, where);
-        out.size = Size(size.x, size.y) * m_scale;
-        const Affine placement = placedOnParent(out.at, out.turn, out.scale);
-        const float w = out.size.width / 2, h = out.size.height / 2;
+                   {static_cast<float>(region->width), static_cast<float>(region->height)}, where) *
+            m_scale;
+        const Affine placement = placedOnParent(at, turn, scale);
+        const float w = size.x / 2, h = size.y / 2;
         const Vec2 corners[4] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
-        AttachmentQuad& quad = out.quad;
-        for (int c = 0; c < 4; ++c) quad.corners[c] = placement.apply(corners[c]);
+        Attachment out;
+        for (int c = 0; c < 4; ++c) out.corners[c] = placement.apply(corners[c]);
         const TextAtlas::Page& page = m_data.atlas.pages[static_cast<std::size_t>(region->page)];
-        quad.page = region->page;
-        quad.u0 = static_cast<float>(region->x) / page.width;
-        quad.u1 = static_cast<float>(region->x + region->width) / page.width;
-        quad.v0 = static_cast<float>(region->y) / page.height;
-        quad.v1 = static_cast<float>(region->y + region->height) / page.height;
+        out.page = region->page;
+        out.u0 = static_cast<float>(region->x) / page.width;
+        out.u1 = static_cast<float>(region->x + region->width) / page.width;
+        out.v0 = static_cast<float>(region->y) / page.height;
+        out.v1 = static_cast<float>(region->y + region->height) / page.height;
         return out;
     }
 

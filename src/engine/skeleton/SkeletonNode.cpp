@@ -124,7 +124,7 @@ void SkeletonNode::draw(DrawList& out, const Affine& toWorld) {
     const std::vector<SlotState>& slots = m_pose->slots();
     const std::vector<Bone>& bones = m_pose->bones();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const AttachmentQuad* shown = m_pose->quad(i);
+        const Attachment* shown = m_pose->attachment(i);
         if (shown == nullptr) continue;
         Texture* texture = m_pages[static_cast<std::size_t>(shown->page)];
         const Tint& tint = slots[i].tint;

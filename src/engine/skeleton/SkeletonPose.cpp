@@ -167,7 +167,7 @@ bool SkeletonPose::setSkin(const std::string& name) {
     return skin != nullptr;
 }
 
-const AttachmentQuad* SkeletonPose::quad(std::size_t slot) const {
+const Attachment* SkeletonPose::attachment(std::size_t slot) const {
     const std::string* name = m_slots[slot].picture;
     if (name == nullptr) return nullptr;
     // The names point into the shared data, which never changes once loaded.
@@ -181,12 +181,12 @@ const AttachmentQuad* SkeletonPose::quad(std::size_t slot) const {
             auto found = skin->slots[slot].find(*name);
             if (found != skin->slots[slot].end()) {
                 last.shown = true;
-                last.quad = found->second.quad;
+                last.attachment = found->second;
                 break;
             }
         }
     }
-    return last.shown ? &last.quad : nullptr;
+    return last.shown ? &last.attachment : nullptr;
 }
 
 }  // namespace eng

@@ -88,7 +88,7 @@ public:
     const Skin& skin() const { return *m_skin; }
     // How to draw what a slot shows in the current skin, falling back to the default skin;
     // null when it shows nothing.
-    const AttachmentQuad* quad(std::size_t slot) const;
+    const Attachment* attachment(std::size_t slot) const;
 
     std::vector<Bone>& bones() { return m_bones; }
     const std::vector<Bone>& bones() const { return m_bones; }
@@ -105,7 +105,7 @@ private:
         const std::string* picture = nullptr;
         const Skin* skin = nullptr;
         bool shown = false;
-        AttachmentQuad quad;
+        Attachment attachment;
     };
 
     const SkeletonData* m_data;
